@@ -1,0 +1,62 @@
+#include "engine/command.h"
+
+#include <deque>
+
+#include "engine/diagnostics.h"
+#include "frontend/library.h"
+
+Command* cmdroot = nullptr;
+Command* cmdhead = nullptr;
+Command* lastcmd = nullptr;
+Command* lastref = nullptr;
+Command* current = nullptr;
+int commandcount = 0;
+Command* docuhead = nullptr;
+int docucount = 0;
+
+const char* const explanation[COMMAND_KINDS] = {
+#define VEK_COMMAND(number, kind, printable) printable,
+#include "engine/command_kinds.def"
+#undef VEK_COMMAND
+};
+
+namespace {
+// Commands live for the whole run; a deque keeps their addresses stable as the list grows.
+std::deque<Command> command_arena;
+
+Command* new_record() {
+    command_arena.emplace_back();
+    return &command_arena.back();
+}
+}  // namespace
+
+void init_commands() {
+    cmdroot = cmdhead = new_record();
+    lastcmd = lastref = current = nullptr;
+    commandcount = 0;
+}
+
+Command* add_command(int type, const char* name) {
+    if (infolevel >= DEBUG) std_diag("creating", type, name ? name : "");
+    Command* cmd = cmdhead;
+    cmd->type = type;
+    cmd->line = compile_line();
+    cmd->lib = compile_library();
+    if (name && *name) cmd->name = name;
+    cmd->switch_id = current_switch_id();
+    cmd->sequence = ++commandcount;
+    if (type == cDATA && cmd->lib && !cmd->lib->datapointer) {
+        cmd->lib->firstdata = cmd;
+        cmd->lib->datapointer = cmd;
+    }
+    if (name) {
+        if (lastref) lastref->nextref = cmd;
+        lastref = cmd;
+    }
+    Command* end = new_record();
+    end->prev = cmd;
+    cmd->next = end;
+    lastcmd = cmd;
+    cmdhead = end;
+    return cmd;
+}

@@ -1,0 +1,54 @@
+// The compiled program: one linked list of commands, appended by the compiler and walked by the
+// dispatcher.
+#pragma once
+#include <string>
+
+struct Library;
+struct Symbol;
+
+enum CommandType {
+#define VEK_COMMAND(number, kind, printable) kind = number,
+#include "engine/command_kinds.def"
+#undef VEK_COMMAND
+};
+
+constexpr int COMMAND_KINDS = cLAST_COMMAND + 1;
+
+struct Command {
+    int type = cFIRST_COMMAND;
+    Command* prev = nullptr;
+    Command* next = nullptr;
+    std::string text;        // label or subroutine name, string constant, docu line, library prefix
+    double number = 0;       // number constant
+    Symbol* symbol = nullptr;  // cache of the resolved symbol, filled at first execution
+    Command* jump = nullptr;   // cache of the resolved jump target
+    std::string name;        // symbol name given at creation; empty means none
+    Command* nextref = nullptr;    // reference chain of named commands
+    Command* nextassoc = nullptr;  // labels, data items or docu lines
+    int args = 0;
+    int tag = 0;
+    int line = 0;
+    Library* lib = nullptr;
+    int switch_id = 0;
+    int sequence = 0;        // creation number, gives the order of labels
+};
+
+extern Command* cmdroot;
+extern Command* cmdhead;   // the empty end record after the last real command
+extern Command* lastcmd;
+extern Command* lastref;
+extern Command* current;
+extern int commandcount;
+extern const char* const explanation[COMMAND_KINDS];
+
+extern Command* docuhead;
+extern int docucount;
+
+// The line number and the library that new commands record; kept by the compiler.
+int compile_line();
+Library* compile_library();
+int current_switch_id();
+
+void init_commands();
+Command* add_command(int type, const char* name = nullptr);
+inline Command* add_command(int type, const std::string& name) { return add_command(type, name.c_str()); }

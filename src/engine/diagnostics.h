@@ -1,0 +1,34 @@
+// Every note, warning and error of the interpreter goes through error(): it decides whether the
+// report is printed, adds the file and line it belongs to, counts it and stops the program for
+// errors (after the current command) and fatal errors (at once).
+#pragma once
+#include <string>
+
+struct Command;
+
+enum Level { FATAL = 0, ERROR = 1, INFO = 2, DUMP = 3, WARNING = 4, NOTE = 5, DEBUG = 6 };
+
+extern int infolevel;   // reports up to this level are printed
+extern int errorlevel;  // the most severe level reported so far
+extern int debug_count, note_count, warning_count, error_count;
+
+// printf-style formatting into a string of any length.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+void error(int level, const std::string& text);
+void error_with_line(int level, const std::string& text, int line);
+
+// Resets the counters and errorlevel (part of initialize).
+void reset_diagnostics();
+
+// The debug trace of one command and the top of the value stack.
+void std_diag(const char* label, int kind, const std::string& name);
+
+// Lists the active subroutine calls; short_form omits the frame lines.
+void dump_sub(bool short_form);
+
+void do_error(Command* cmd);
+
+// Called around every report while the terminal screen is active; set by the screen layer.
+extern void (*screen_shell_mode)();
+extern void (*screen_prog_mode)();

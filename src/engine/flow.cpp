@@ -1,0 +1,233 @@
+// Jumps, gosub and return, the conditional skip, on-goto, the for loop, switch, break and continue.
+#include <cmath>
+
+#include "engine/command.h"
+#include "engine/diagnostics.h"
+#include "engine/labels.h"
+#include "engine/routines.h"
+#include "engine/stack.h"
+#include "frontend/library.h"
+
+namespace {
+
+int to_int(double value) { return static_cast<int>(std::trunc(value)); }
+
+// The two changes a break mark records: of the case depth and of the loop depth.
+int mark_case_change(const Command* mark) { return mark->tag % 16 - 2; }
+int mark_loop_change(const Command* mark) { return mark->tag / 16 % 16 - 2; }
+
+void check_switch_jump(const Command* from, const Command* to) {
+    if (from->switch_id == to->switch_id) return;
+    if (from->switch_id == 0) error(ERROR, "cannot jump into switch-statement");
+    else if (to->switch_id == 0) error(ERROR, "cannot jump out of switch-statement");
+    else error(ERROR, "cannot jump between switch statements");
+}
+
+// Removes the value and the mark of the innermost switch.
+void drop_switch() {
+    for (StackEntry* e = stackhead->next; e != stackroot; e = e->next) {
+        if (e->kind == stSWITCH_MARK) {
+            remove_below_top(0, e);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void jump(Command* cmd) {
+    int type = cmd->type;
+    if (type == cGOSUB || type == cQGOSUB) {
+        StackEntry* e = push();
+        e->kind = stRETADD;
+        e->cmd = cmd;
+    } else if (type == cCALL || type == cQCALL) {
+        StackEntry* e = push();
+        e->kind = stRETADDCALL;
+        e->cmd = cmd;
+        reshufflestack(e);
+    }
+    if (type == cQGOTO || type == cQGOSUB || type == cQCALL) {
+        current = cmd->jump;
+        return;
+    }
+    Command* target = search_label(cmd->text, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL);
+    size_t dot = cmd->text.find('.');
+    if (!target && type == cCALL && dot != std::string::npos) {
+        // A library may call what another library exports under the main program's name.
+        target = search_label("main" + cmd->text.substr(dot), MATCH_SUBLINK);
+    }
+    if (!target) {
+        bool is_private = cmd->text.find('@') != std::string::npos;
+        error(ERROR, format("can't find %s '%s'%s", type == cCALL ? "subroutine" : "label", strip(cmd->text).c_str(),
+                            is_private ? " (not in this sub)" : ""));
+        return;
+    }
+    current = target;
+    cmd->jump = target;
+    cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
+    if (type == cGOTO) check_switch_jump(cmd, target);
+}
+
+void myreturn(Command* cmd) {
+    StackEntry* address = pop(stANY);
+    if (cmd->type == cRETURN && address->kind != stRETADD) {
+        error(ERROR, "RETURN without GOSUB");
+        return;
+    }
+    if (cmd->type == cRET_FROM_FUN && address->kind != stRETADDCALL) {
+        error(ERROR, "RETURN from a subroutine without CALL");
+        return;
+    }
+    current = address->cmd;
+}
+
+void decide() {
+    if (pop(stNUMBER)->value != 0) current = current->next;
+}
+
+void skipper() {
+    int selector = to_int(pop(stNUMBER)->value);
+    current = current->next;
+    for (int pair = 1; pair < selector; ++pair) {
+        Command* candidate = current->next->next;
+        if (candidate->type == cNOP) break;
+        current = candidate;
+    }
+}
+
+void findnop() {
+    while (current->type != cNOP) current = current->next;
+}
+
+void skiponce(Command* cmd) {
+    if (cmd->tag) current = current->next;
+    cmd->tag = 0;
+}
+
+void resetskiponce(Command* cmd) {
+    if (!cmd->jump) {
+        Command* c = cmd->next;
+        while (c->type != cSKIPONCE) c = c->next;
+        cmd->jump = c;
+    }
+    cmd->jump->tag = 1;
+}
+
+void startfor() {
+    StackEntry* step = stackhead->next;
+    double start = step->next->next->value;
+    push_number(start - step->value);
+}
+
+void forincrement() {
+    StackEntry* v = stackhead->next;
+    v->value += v->next->value;
+}
+
+void forcheck() {
+    double v = pop(stNUMBER)->value;
+    double step = pop(stNUMBER)->value;
+    double end = pop(stNUMBER)->value;
+    StackEntry* start = stackhead->next;
+    double s = start->value;
+    bool inside = (end >= v && s <= v && step >= 0) || (s >= v && end <= v && step <= 0);
+    start->value = inside ? 1 : 0;
+}
+
+void push_switch_mark() { push()->kind = stSWITCH_MARK; }
+
+void switch_compare() {
+    StackEntry* value = pop(stSTRING_OR_NUMBER);
+    StackEntry* switch_value = stackhead->next;
+    bool case_is_string = value->kind == stSTRING;
+    bool switch_is_string = switch_value->kind == stSTRING || switch_value->kind == stSWITCH_STRING;
+    bool match = false;
+    if (case_is_string != switch_is_string) {
+        error(ERROR, "Cannot mix strings and numbers in a single switch statement");
+    } else if (switch_value->kind == stSWITCH_STRING || switch_value->kind == stSWITCH_NUMBER) {
+        match = true;  // an earlier case matched: fall through
+    } else if (case_is_string) {
+        match = value->text == switch_value->text;
+    } else {
+        match = value->value == switch_value->value;
+    }
+    push_number(match ? 1 : 0);
+}
+
+void next_case() {
+    StackEntry* switch_value = stackhead->next;
+    bool is_string = switch_value->kind == stSTRING || switch_value->kind == stSWITCH_STRING;
+    switch_value->kind = is_string ? stSWITCH_STRING : stSWITCH_NUMBER;
+}
+
+void clean_switch_mark(Command* cmd) {
+    int keep = cmd->args;
+    bool to_return = cmd->tag != 0;
+    StackEntry* e = stackhead->next;
+    for (int i = 0; i < keep && e != stackroot; ++i) e = e->next;
+    StackEntry* last_removed = nullptr;
+    for (; e != stackroot; e = e->next) {
+        if (!to_return && e->kind == stSWITCH_MARK) {
+            last_removed = e;
+            break;
+        }
+        if (to_return && (e->kind == stRETADD || e->kind == stRETADDCALL)) break;
+        last_removed = e;
+    }
+    if (last_removed) remove_below_top(keep, last_removed);
+}
+
+void mybreak(Command* cmd) {
+    int loops = cmd->type == cBREAK ? 1 : 0;
+    int cases = 0;
+    Command* c = cmd->next;
+    for (; c != cmdhead; c = c->next) {
+        if (c->type == cBREAK_MARK) {
+            int a = mark_case_change(c), b = mark_loop_change(c);
+            if (loops == 0) cases += a;
+            loops += b;
+            if (infolevel >= DEBUG) error(DEBUG, format("searching break-mark: diff(%d,%d), total(%d,%d)", a, b, cases, loops));
+        }
+        if (c->type == cBREAK_HERE && loops == 0 && cases == 0) break;
+    }
+    if (c == cmdhead) {
+        error(FATAL, "break has left program");
+        return;
+    }
+    if (infolevel >= DEBUG) error(DEBUG, "converting cBREAK to cQGOTO");
+    cmd->type = cQGOTO;
+    cmd->jump = c;
+    current = c;
+}
+
+void mycontinue(Command* cmd) {
+    if (!cmd->jump) {
+        int count = -1;
+        int switches_left = 0;
+        Command* c = cmd->prev;
+        for (; c; c = c->prev) {
+            if (c->type == cBREAK_MARK) count += mark_loop_change(c);
+            // Only a switch that encloses the continue is left by it; a complete switch passed on the
+            // way back is balanced by its own marks.
+            if (c->type == cCONTINUE_CORRECTION && count == -1) {
+                --count;
+                ++switches_left;
+            }
+            if (c->type == cCONTINUE_HERE && count == 0) break;
+        }
+        if (!c) {
+            error(FATAL, "continue has left program");
+            return;
+        }
+        cmd->jump = c;
+        cmd->args = switches_left;
+        if (switches_left == 0) {
+            if (infolevel >= DEBUG) error(DEBUG, "converting cCONTINUE to cQGOTO");
+            cmd->type = cQGOTO;
+        }
+    }
+    // Leaving a switch this way skips its end, so its value and mark go here.
+    for (int i = 0; i < cmd->args; ++i) drop_switch();
+    current = cmd->jump;
+}

@@ -1,0 +1,113 @@
+// Arithmetic, comparisons and the logical operators with their short-circuit evaluation.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/command.h"
+#include "engine/diagnostics.h"
+#include "engine/routines.h"
+#include "engine/stack.h"
+
+namespace {
+
+// The smallest normal double: any divisor of smaller magnitude counts as zero.
+constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
+constexpr double LARGEST_DOUBLE = 1.7976931348623157e308;
+
+// Truth of a logical operand: truncated toward zero first, so 0.5 is false.
+bool truncated_truth(double value) { return std::trunc(value) != 0; }
+
+}  // namespace
+
+void dblbin(Command* cmd) {
+    double right = pop(stNUMBER)->value;
+    double left = pop(stNUMBER)->value;
+    double result = 0;
+    switch (cmd->type) {
+        case cDBLADD: result = left + right; break;
+        case cDBLMIN: result = left - right; break;
+        case cDBLMUL: result = left * right; break;
+        case cDBLDIV:
+            if (std::fabs(right) < SMALLEST_DIVISOR) {
+                error(NOTE, format("Division by zero, set to %g", LARGEST_DOUBLE));
+                result = LARGEST_DOUBLE;
+            } else {
+                result = left / right;
+            }
+            break;
+        case cDBLPOW:
+            if ((left == 0 && right <= 0) || (left < 0 && right != std::trunc(right))) {
+                error(ERROR, "result is not a real number");
+                result = 0;
+            } else {
+                result = std::pow(left, right);
+            }
+            break;
+        default: break;
+    }
+    push_number(result);
+}
+
+void negate() {
+    StackEntry* top = stackhead->next;
+    top->value = -top->value;
+}
+
+void dblrelop(Command* cmd) {
+    double right = pop(stNUMBER)->value;
+    double left = pop(stNUMBER)->value;
+    bool result = false;
+    switch (cmd->type) {
+        case cLT: result = left < right; break;
+        case cGT: result = left > right; break;
+        case cLE: result = left <= right; break;
+        case cGE: result = left >= right; break;
+        case cEQ: result = left == right; break;
+        case cNE: result = left != right; break;
+        default: break;
+    }
+    push_number(result ? 1 : 0);
+}
+
+void strrelop(Command* cmd) {
+    StackEntry* right_entry = pop(stSTRING);
+    StackEntry* left_entry = pop(stSTRING);
+    // Byte-wise comparison: the texts may hold any byte above zero.
+    int order = std::strcmp(left_entry->text.c_str(), right_entry->text.c_str());
+    bool result = false;
+    switch (cmd->type) {
+        case cSTREQ: result = order == 0; break;
+        case cSTRNE: result = order != 0; break;
+        case cSTRLT: result = order < 0; break;
+        case cSTRLE: result = order <= 0; break;
+        case cSTRGT: result = order > 0; break;
+        case cSTRGE: result = order >= 0; break;
+        default: break;
+    }
+    push_number(result ? 1 : 0);
+}
+
+void boole(Command* cmd) {
+    bool right = truncated_truth(pop(stNUMBER)->value);
+    if (cmd->type == cNOT) {
+        push_number(right ? 0 : 1);
+        return;
+    }
+    bool left = truncated_truth(pop(stNUMBER)->value);
+    bool result = cmd->type == cAND ? (left && right) : (left || right);
+    push_number(result ? 1 : 0);
+}
+
+void logical_shortcut(Command* cmd) {
+    double value = stackhead->next->value;
+    // The shortcut decides by the same truncation the final AND/OR applies, so taking it never
+    // changes a result.
+    bool truth = truncated_truth(value);
+    bool decided = cmd->type == cORSHORT ? truth : !truth;
+    if (decided) {
+        push_number(value);
+        if (infolevel >= DEBUG) error(DEBUG, "logical shortcut taken");
+    } else {
+        current = current->next;  // skip the jump over the right operand
+    }
+}

@@ -1,0 +1,101 @@
+// The run-time routines that the dispatcher calls, by subsystem. Each takes the executing command
+// where it needs one of its operands.
+#pragma once
+
+struct Command;
+
+// Value stack and symbols.
+void pushdbl(Command* cmd);
+void pushstr(Command* cmd);
+void pushdblsym(Command* cmd);
+void popdblsym(Command* cmd);
+void pushstrsym(Command* cmd);
+void popstrsym(Command* cmd);
+void pushstrptr(Command* cmd);
+void makelocal(Command* cmd);
+void makestatic(Command* cmd);
+void clearrefs(Command* cmd);
+
+// Operators.
+void dblbin(Command* cmd);
+void negate();
+void dblrelop(Command* cmd);
+void strrelop(Command* cmd);
+void boole(Command* cmd);
+void logical_shortcut(Command* cmd);
+
+// Flow control.
+void jump(Command* cmd);
+void myreturn(Command* cmd);
+void decide();
+void skipper();
+void findnop();
+void skiponce(Command* cmd);
+void resetskiponce(Command* cmd);
+void startfor();
+void forincrement();
+void forcheck();
+void push_switch_mark();
+void switch_compare();
+void next_case();
+void clean_switch_mark(Command* cmd);
+void mybreak(Command* cmd);
+void mycontinue(Command* cmd);
+
+// Subroutines.
+void require(Command* cmd);
+void numparam(Command* cmd);
+void retval(Command* cmd);
+void function_or_array(Command* cmd);
+void execute(Command* cmd);
+
+// Run-time compilation.
+void compile();
+
+// Arrays.
+void dim(Command* cmd);
+void doarray(Command* cmd);
+void query_array(Command* cmd);
+void pusharrayref(Command* cmd);
+void arraylink(Command* cmd);
+
+// Data.
+void readdata(Command* cmd);
+void restore(Command* cmd);
+
+// Built-in functions and string commands.
+void function(Command* cmd);
+void concat();
+void changestring(Command* cmd);
+void glob();
+void token(Command* cmd);
+void tokenalt(Command* cmd);
+
+// System interaction.
+void poke(Command* cmd);
+void pokefile(Command* cmd);
+void mywait();
+void mybell();
+void exception(Command* cmd);
+
+// Streams, print and input.
+void print(Command* cmd);
+void myread(Command* cmd);
+void onestring_command(Command* cmd);
+void push_switch(Command* cmd);
+void pop_switch();
+void chkprompt();
+void myopen(Command* cmd);
+void checkopen();
+void myclose();
+void myseek(Command* cmd);
+void testeof(Command* cmd);
+
+// Terminal screen.
+void mymove();
+void clearscreen();
+void colour(Command* cmd);
+void putchars();
+
+// Binding.
+void mybind_command(Command* cmd);

@@ -1,0 +1,45 @@
+// The global run state of the interpreter: phase, end reason, exit code and the options that the
+// command line sets.
+#pragma once
+#include <string>
+#include <vector>
+
+enum ProgramState { STATE_STARTING = 0, STATE_INITIALISED = 1, STATE_COMPILING = 2, STATE_RUNNING = 3, STATE_FINISHED = 4 };
+enum EndReason { END_RUNNING = 0, END_ERROR = 1, END_EXIT = 2, END_PROGRAM = 3 };
+
+extern int program_state;
+extern int endreason;
+extern int exitcode;
+
+extern std::string interpreter_path;
+extern bool is_bound;
+extern std::string main_file_name;
+extern std::string progname;
+extern std::string library_path;
+extern const char* const library_default;
+extern std::string to_bind;
+extern bool explicit_given;           // -execute was given
+extern std::string explicit_text;     // its program text
+extern bool check_compat;
+extern bool enterkeyflag;
+extern bool print_docu;
+extern bool hold_docu;
+extern bool interactive;
+extern std::vector<std::string> vekargv;  // words passed on to the program
+extern std::string appdirectory;
+extern std::string errorstring;
+extern int errorcode;
+
+// Thrown to end the interpreter thread with an exit code; caught only by the thread's entry.
+struct ProgramEnd {
+    int code;
+};
+
+// Ends the program: the closing pause, the terminal screen, the exit code. Never returns.
+[[noreturn]] void end_it();
+
+// Hooks that later layers fill in: whether a window or the terminal screen was used, and how to
+// leave the terminal screen.
+extern bool (*screen_was_used)();
+extern int (*open_window_count)();
+extern void (*screen_end)();

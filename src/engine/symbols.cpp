@@ -1,0 +1,137 @@
+#include "engine/symbols.h"
+
+#include "engine/arrays.h"
+#include "engine/diagnostics.h"
+
+SymbolList* symroot = nullptr;
+SymbolList* symhead = nullptr;
+
+namespace {
+
+const char* array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
+
+// Finds a symbol in one list; `compared` counts the symbols a walk in list order would compare.
+Symbol* find_in_list(SymbolList* list, const std::string& name, int type, int& compared) {
+    if (list == symroot) {
+        auto& index = list->index[type];
+        auto found = index.find(name);
+        if (found == index.end()) {
+            compared += list->count;
+            return nullptr;
+        }
+        compared += found->second->ordinal;
+        return found->second;
+    }
+    for (Symbol* s = list->first; s; s = s->next) {
+        ++compared;
+        if (s->type == type && s->name == name) return s;
+    }
+    return nullptr;
+}
+
+Symbol* append_symbol(SymbolList* list, int type, const std::string& name) {
+    Symbol* s = create_symbol(type, name);
+    s->ordinal = ++list->count;
+    if (list->last) list->last->next = s;
+    else list->first = s;
+    list->last = s;
+    if (list == symroot) list->index[type].emplace(name, s);
+    return s;
+}
+
+}  // namespace
+
+Symbol* get_sym(const std::string& name, int type, int mode) {
+    if (name.empty()) return nullptr;
+    SymbolList* list = symhead;
+    if (mode == SEARCH_CALLER && list->below) list = list->below;
+    int compared = 0, lists = 0;
+    for (;;) {
+        ++lists;
+        if (Symbol* s = find_in_list(list, name, type, compared)) {
+            if (infolevel >= DEBUG) {
+                if (s->link)
+                    error(DEBUG, format("found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)",
+                                        name.c_str(), array_suffix(type), s->link->name.c_str(), compared, lists));
+                else
+                    error(DEBUG, format("found symbol '%s%s' after searching %d symbol(s) in %d stack(s)", name.c_str(),
+                                        array_suffix(type), compared, lists));
+            }
+            return s->link ? s->link : s;
+        }
+        if (mode == SEARCH_LOCAL || mode == ADD_LOCAL || list == symroot) break;
+        list = symroot;
+    }
+    if (mode == ADD_LOCAL) {
+        if (infolevel >= DEBUG) error(DEBUG, format("created local symbol %s%s", name.c_str(), array_suffix(type)));
+        return append_symbol(symhead, type, name);
+    }
+    if (mode == ADD_GLOBAL) {
+        if (infolevel >= DEBUG) error(DEBUG, format("created global symbol %s%s", name.c_str(), array_suffix(type)));
+        return append_symbol(symroot, type, name);
+    }
+    return nullptr;
+}
+
+Symbol* create_symbol(int type, const std::string& name) {
+    Symbol* s = new Symbol;
+    s->type = type;
+    s->name = name;
+    return s;
+}
+
+void link_symbols(Symbol* symbol, Symbol* target) {
+    symbol->link = target;
+    if (infolevel >= DEBUG) error(DEBUG, format("linking symbol '%s' to '%s'", symbol->name.c_str(), target->name.c_str()));
+}
+
+void freesym(Symbol* symbol) {
+    if (infolevel >= DEBUG) {
+        if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", symbol->name.c_str()));
+        else if (symbol->type == SYM_STRING) error(DEBUG, format("removing string symbol '%s'", symbol->name.c_str()));
+        else if (symbol->type == SYM_ARRAY) error(DEBUG, format("removing array symbol '%s()'", symbol->name.c_str()));
+        else error(DEBUG, format("removing numeric symbol '%s'", symbol->name.c_str()));
+    }
+    if (!symbol->link) delete symbol->array;
+    delete symbol;
+}
+
+void pushsymlist() {
+    SymbolList* list = new SymbolList;
+    if (symhead) {
+        symhead->above = list;
+        list->below = symhead;
+    } else {
+        symroot = list;
+    }
+    symhead = list;
+}
+
+void popsymlist() {
+    SymbolList* list = symhead;
+    int count = 0;
+    for (Symbol* s = list->first; s;) {
+        Symbol* next = s->next;
+        freesym(s);
+        s = next;
+        ++count;
+    }
+    if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
+    symhead = list->below;
+    symhead->above = nullptr;
+    delete list;
+}
+
+void dump_sym() {
+    error(DUMP, "head of symbol stack");
+    for (SymbolList* list = symhead; list; list = list->below) {
+        std::string line;
+        for (Symbol* s = list->first; s; s = s->next) {
+            static const char* const type_names[] = {" STRING:", " NUMBER:", " FREE:", " ARRAY:"};
+            line += type_names[s->type];
+            line += s->name;
+        }
+        error(DUMP, line);
+    }
+    error(DUMP, "root of symbol stack");
+}

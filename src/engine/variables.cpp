@@ -1,0 +1,78 @@
+// Pushing constants and reading and writing variables; each command caches the symbol it found.
+#include "engine/command.h"
+#include "engine/diagnostics.h"
+#include "engine/routines.h"
+#include "engine/stack.h"
+#include "engine/symbols.h"
+#include "frontend/library.h"
+
+namespace {
+
+Symbol* cached_symbol(Command* cmd, int type) {
+    if (!cmd->symbol) cmd->symbol = get_sym(cmd->name, type, ADD_GLOBAL);
+    return cmd->symbol;
+}
+
+// The variable's name without the part from the at sign on (static variables).
+std::string short_name(const std::string& name) {
+    size_t at = name.find('@');
+    return at == std::string::npos ? name : name.substr(0, at);
+}
+
+}  // namespace
+
+void pushdbl(Command* cmd) { push_number(cmd->number); }
+
+void pushstr(Command* cmd) { push_string(cmd->text); }
+
+void pushdblsym(Command* cmd) { push_number(cached_symbol(cmd, SYM_NUMBER)->value); }
+
+void popdblsym(Command* cmd) {
+    double value = pop(stNUMBER)->value;
+    cached_symbol(cmd, SYM_NUMBER)->value = value;
+}
+
+void pushstrsym(Command* cmd) { push_string(cached_symbol(cmd, SYM_STRING)->text); }
+
+void popstrsym(Command* cmd) {
+    StackEntry* e = pop(stSTRING);
+    // Swapping keeps both buffers: the variable's old text becomes the spare record's.
+    cached_symbol(cmd, SYM_STRING)->text.swap(e->text);
+}
+
+void pushstrptr(Command* cmd) {
+    Symbol* s = cached_symbol(cmd, SYM_STRING);
+    StackEntry* e = push();
+    e->kind = stSTRING;
+    e->shared = &s->text;
+}
+
+void makelocal(Command* cmd) {
+    if (get_sym(cmd->name, cmd->args, SEARCH_LOCAL)) {
+        error(ERROR, format("local variable '%s' already defined within this subroutine", strip(cmd->name).c_str()));
+        return;
+    }
+    get_sym(cmd->name, cmd->args, ADD_LOCAL);
+}
+
+void makestatic(Command* cmd) {
+    std::string local_name = short_name(cmd->name);
+    if (get_sym(local_name, cmd->args, SEARCH_LOCAL)) {
+        error(ERROR, format("static variable '%s' already defined within this subroutine", strip(local_name).c_str()));
+        return;
+    }
+    Symbol* keeper = get_sym(cmd->name, cmd->args, ADD_GLOBAL);
+    Symbol* local = get_sym(local_name, cmd->args, ADD_LOCAL);
+    link_symbols(local, keeper);
+}
+
+void clearrefs(Command* cmd) {
+    // The closing commands of a subroutine point back to its head, whose chain covers the body.
+    Command* head = cmd->jump ? cmd->jump : cmd;
+    int count = 0;
+    for (Command* c = head->nextref; c; c = c->nextref) {
+        c->symbol = nullptr;
+        ++count;
+    }
+    if (infolevel >= DEBUG) error(DEBUG, format("removed references from %d symbols", count));
+}

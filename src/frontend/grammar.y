@@ -1,0 +1,803 @@
+%{
+// The statement and expression grammar. Every action appends commands at once, in program order;
+// no syntax tree is built.
+#include "frontend/grammar_actions.h"
+
+// The parser's stacks start with room for 200 entries and double up to 10000.
+#define YYINITDEPTH 200
+#define YYMAXDEPTH 10000
+#define YY_(message) parser_message(message)
+#define YYFPRINTF parser_trace
+
+// After a separator: stop at the first one that follows a reported error; count its lines, or at
+// the end of a library switch back to the file that imported it.
+#define AFTER_SEPARATOR(value)                  \
+    do {                                        \
+        if (errorlevel <= ERROR) YYABORT;       \
+        if ((value) >= 0) yylineno += (value);  \
+        else switchlib();                       \
+    } while (0)
+
+// The missing-end report of a construct that the text ends inside.
+#define MISSING_END(count, line, what)                                                        \
+    do {                                                                                      \
+        if (count) error(ERROR, format("%d " what "(s) are missing (last at line %d)", count, line)); \
+        YYABORT;                                                                              \
+    } while (0)
+%}
+
+%define parse.error simple
+%define parse.trace
+%union {
+    int sep;        // line ends consumed by a separator, -1 at the end of a library
+    double fnum;
+    char* text;     // names, digits, string literals and docu lines (owned by the scanner's pool)
+}
+
+%token <sep> tSEP
+%token <fnum> tFNUM
+%token <text> tDIGITS tSYMBOL tSTRSYM tSTRING tDOCU
+%token tEOPROG tLABEL tIMPORT tENDIF tENDSUB tSEND tWEND tFILL tNEW
+%token tEXECUTE tEXECUTE2 tCOMPILE tRUNTIME_CREATED_SUB tEXPORT tERROR tFOR tBREAK tSWITCH tCASE
+%token tDEFAULT tLOOP tDO tTO tAS tREADING tWRITING tSTEP tNEXT tWHILE tREPEAT tUNTIL tGOTO
+%token tGOSUB tSUB tLOCAL tSTATIC tON tINTERRUPT tCONTINUE tIF tTHEN tELSE tELSIF tOPEN
+%token tCLOSE tSEEK tTELL tPRINT tUSING tREVERSE tCOLOUR tINPUT tRETURN tDIM tEND tEXIT tREAD
+%token tDATA tRESTORE tAND tOR tNOT tEOR tWINDOW tPRINTER tSETUP tWAIT tBELL tLET tBIND tSET
+%token tLOCALIZE tBUTTON tALERT tMENU tCHECKBOX tRADIOBUTTON tTEXTCONTROL tLISTBOX tDROPBOX tADD
+%token tREMOVE tTEXT tRECT tDRAW tFLUSH tFILEPANEL tLAYOUT tTEXTEDIT tSHOW tHIDE tCOUNT tVIEW
+%token tBOXVIEW tTABVIEW tELLIPSE tDOT tLINE tCURVE tCIRCLE tCLEAR tSLIDER tHASHMARKS tOPTION
+%token tDROPZONE tCOLORCONTROL tTREEBOX tSORT tTOOLTIP tCOLUMNBOX tCOLUMN tCLIPBOARD tCOPY
+%token tSUBMENU tKEYBOARD tSELECT tCALENDAR tSCROLLBAR tCOLLAPSE tEXPAND tSOUNDPLAY tSPLITVIEW
+%token tSTACKVIEW tTEXTURL tSPINCONTROL tPOPUPMENU tTHREAD tPASTE tIMAGE tSVG tMESSAGE
+%token tTRANSLATE tGET tLOAD tSAVE tMOUSE tISMOUSEIN tSIN tASIN tCOS tACOS tTAN tATAN tEXP tLOG
+%token tSQRT tSQR tINT tFRAC tABS tSIG tMOD tRAN tMIN tMAX tLEFT tRIGHT tMID tLOWER tUPPER
+%token tLTRIM tRTRIM tTRIM tINSTR tRINSTR tLEN tVAL tSTR tINKEY tCHR tASC tHEX tBIN tDEC tAT
+%token tSCREEN tSYSTEM tSYSTEM2 tDATE tTIME tPEEK tPEEK2 tPOKE tTOKEN tTOKENALT tSPLIT tSPLITALT
+%token tGLOB tPUTCHAR tGETCHAR tARDIM tARSIZE tMSEND tNUMMESSAGE tMYEOF tPOW tEQU tNEQ tLEQ
+%token tGEQ tLTN tGTN tGETNUM
+
+%type <text> symbol_or_lineno function_or_array stringfunction_or_array function_name
+%type <fnum> number const
+
+%left tOR
+%left tAND
+%precedence tNOT
+%left tNEQ
+%left tGEQ
+%left tLEQ
+%left tLTN
+%left tGTN
+%left tEQU
+%left '-' '+'
+%left '*' '/'
+%left tPOW
+%precedence UMINUS
+
+%%
+program: statement_list tEOPROG { YYACCEPT; }
+    ;
+
+statement_list: statement
+    | statement_list tSEP { AFTER_SEPARATOR($2); } statement
+    ;
+
+statement: %empty
+    | assignment
+    | tLET assignment
+    | string_assignment
+    | tLET string_assignment
+    | tIMPORT { report_missing(ERROR, "do not import a library in a loop or an if-statement"); switchlib(); }
+    | function_or_array { create_call($1); add_command(cPOP); }
+    | stringfunction_or_array { create_call($1); add_command(cPOP); }
+    | function_definition
+    | if_clause
+    | short_if
+    | for_loop
+    | while_loop
+    | repeat_loop
+    | do_loop
+    | switch_number_or_string
+    | tBREAK { if (!in_loop) error(ERROR, "break outside loop"); add_command(cBREAK); }
+    | tCONTINUE { if (!in_loop) error(ERROR, "continue outside loop"); add_command(cCONTINUE); }
+    | tGOTO symbol_or_lineno { create_goto(label_name($2)); }
+    | tGOSUB symbol_or_lineno { create_gosub(label_name($2)); }
+    | tLABEL symbol_or_lineno { create_label(label_name($2), cLABEL); }
+    | tON expression tGOTO { add_command(cSKIPPER); } goto_list { add_command(cNOP); }
+    | tON expression tGOSUB { add_command(cSKIPPER); } gosub_list { add_command(cNOP); }
+    | tON tINTERRUPT tBREAK { with_args(add_command(cEXCEPTION), 1); }
+    | tON tINTERRUPT tCONTINUE { with_args(add_command(cEXCEPTION), 0); }
+    | tRESTORE { add_command(cRESTORE); }
+    | tRESTORE symbol_or_lineno { add_command(cRESTORE)->text = label_name($2); }
+    | tREAD readlist
+    | tDATA datalist
+    | tDIM dimlist
+    | tERROR string_expression { add_command(cERROR); }
+    | tCOMPILE string_expression { add_command(cCOMPILE); }
+    | tEXECUTE '(' call_list ')' {
+          add_command(cEXECUTE)->text = dotify("", false);
+          add_command(cPOP);
+          add_command(cPOP);
+      }
+    | tEXECUTE2 '(' call_list ')' {
+          add_command(cEXECUTE2)->text = dotify("", false);
+          add_command(cPOP);
+          add_command(cPOP);
+      }
+    | tCLEAR tSCREEN { add_command(cCLEARSCR); }
+    | tWAIT expression { add_command(cWAIT); }
+    | tBELL { add_command(cBELL); }
+    | tINKEY { create_pushdbl(-1); create_function(7); add_command(cPOP); }
+    | tINKEY '(' ')' { create_pushdbl(-1); create_function(7); add_command(cPOP); }
+    | tINKEY '(' expression ')' { create_function(7); add_command(cPOP); }
+    | tSYSTEM2 '(' string_expression ')' { create_function(15); add_command(cPOP); }
+    | tPOKE string_expression ',' string_expression { with_tag(add_command(cPOKE), 's'); }
+    | tPOKE string_expression ',' expression { with_tag(add_command(cPOKE), 'd'); }
+    | tPOKE hashed_number ',' string_expression { with_tag(add_command(cPOKEFILE), 'S'); }
+    | tPOKE hashed_number ',' expression { with_tag(add_command(cPOKEFILE), 'D'); }
+    | tPUTCHAR string_expression to expression ',' expression { add_command(cPUTCHAR); }
+    | tEND { add_command(cEND); }
+    | tEXIT { create_pushdbl(0); add_command(cEXIT); }
+    | tEXIT expression { add_command(cEXIT); }
+    | tDOCU { create_docu($1); }
+    | tBIND string_expression { add_command(cBIND); }
+    | tLOCAL { if (!function_type) error(ERROR, "no use for 'local' outside functions"); } local_list
+    | tSTATIC { if (!function_type) error(ERROR, "no use for 'static' outside functions"); } static_list
+    | tRETURN {
+          if (get_switch_id()) with_tag(with_args(add_command(cCLEAN_SWITCH_MARK), 0), 1);
+          if (!function_type) {
+              add_command(cRETURN);
+          } else {
+              add_command(cCLEARREFS)->jump = firstref;
+              add_command(cPOPSYMLIST);
+              with_tag(with_args(add_command(cRETVAL), 0), function_type);
+              add_command(cRET_FROM_FUN);
+          }
+      }
+    | tRETURN expression {
+          if (!function_type) {
+              error(ERROR, "can not return value");
+              YYABORT;
+          }
+          if (get_switch_id()) with_tag(with_args(add_command(cCLEAN_SWITCH_MARK), 1), 1);
+          add_command(cCLEARREFS)->jump = firstref;
+          add_command(cPOPSYMLIST);
+          with_tag(with_args(add_command(cRETVAL), 1), function_type);
+          add_command(cRET_FROM_FUN);
+      }
+    | tRETURN string_expression {
+          if (!function_type) {
+              error(ERROR, "can not return value");
+              YYABORT;
+          }
+          if (get_switch_id()) with_tag(with_args(add_command(cCLEAN_SWITCH_MARK), 1), 1);
+          add_command(cCLEARREFS)->jump = firstref;
+          add_command(cPOPSYMLIST);
+          with_tag(with_args(add_command(cRETVAL), 2), function_type);
+          add_command(cRET_FROM_FUN);
+      }
+    | open_clause { add_command(cCHECKOPEN); }
+    | tCLOSE hashed_number { add_command(cCLOSE); }
+    | seek_clause { add_command(cCHECKSEEK); }
+    | tPRINT printintro printlist print_end
+    | tINPUT { tileol = 0; } inputbody
+    | tLINE tINPUT { tileol = 1; } inputbody
+    ;
+
+assignment: tSYMBOL tEQU expression { named(cPOPDBLSYM, qualified($1)); }
+    | function_or_array tEQU expression { with_tag(with_args(named(cDOARRAY, $1), -1), 1); }
+    ;
+
+string_assignment: tSTRSYM tEQU string_expression { named(cPOPSTRSYM, qualified($1)); }
+    | stringfunction_or_array tEQU string_expression { with_tag(with_args(named(cDOARRAY, $1), -1), 3); }
+    | tMID '(' string_scalar_or_array ',' expression ',' expression ')' tEQU string_expression {
+          with_args(add_command(cCHANGESTRING), 92);
+      }
+    | tMID '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), 76); }
+    | tLEFT '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), 63); }
+    | tRIGHT '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), 68); }
+    ;
+
+string_scalar_or_array: tSTRSYM { named(cPUSHSTRPTR, qualified($1)); }
+    | tSTRSYM '(' call_list ')' { with_tag(with_args(named(cDOARRAY, qualified($1)), -1), 4); }
+    ;
+
+symbol_or_lineno: tDIGITS { $$ = $1; }
+    | tSYMBOL { $$ = $1; }
+    ;
+
+goto_list: symbol_or_lineno { create_goto(label_name($1)); add_command(cFINDNOP); }
+    | goto_list ',' symbol_or_lineno { create_goto(label_name($3)); add_command(cFINDNOP); }
+    ;
+
+gosub_list: symbol_or_lineno { create_gosub(label_name($1)); add_command(cFINDNOP); }
+    | gosub_list ',' symbol_or_lineno { create_gosub(label_name($3)); add_command(cFINDNOP); }
+    ;
+
+readlist: readitem
+    | readlist ',' readitem
+    ;
+
+readitem: tSYMBOL { with_tag(add_command(cREADDATA), 'd'); named(cPOPDBLSYM, qualified($1)); }
+    | tSTRSYM { with_tag(add_command(cREADDATA), 's'); named(cPOPSTRSYM, qualified($1)); }
+    | tSYMBOL '(' call_list ')' {
+          with_tag(add_command(cREADDATA), 'd');
+          with_tag(with_args(named(cDOARRAY, qualified($1)), -1), 1);
+      }
+    | tSTRSYM '(' call_list ')' {
+          with_tag(add_command(cREADDATA), 's');
+          with_tag(with_args(named(cDOARRAY, qualified($1)), -1), 3);
+      }
+    ;
+
+datalist: tSTRING { create_strdata($1 ? $1 : ""); }
+    | const { create_dbldata($1); }
+    | datalist ',' tSTRING { create_strdata($3 ? $3 : ""); }
+    | datalist ',' const { create_dbldata($3); }
+    ;
+
+const: number { $$ = $1; }
+    | '+' number { $$ = $2; }
+    | '-' number { $$ = -$2; }
+    ;
+
+number: tFNUM { $$ = $1; }
+    | tDIGITS { $$ = strtod($1, nullptr); }
+    ;
+
+dimlist: tSYMBOL '(' call_list ')' { with_tag(with_args(named(cDIM, qualified($1)), -1), 'D'); }
+    | dimlist ',' tSYMBOL '(' call_list ')' { with_tag(with_args(named(cDIM, qualified($3)), -1), 'D'); }
+    | tSTRSYM '(' call_list ')' { with_tag(with_args(named(cDIM, qualified($1)), -1), 'S'); }
+    | dimlist ',' tSTRSYM '(' call_list ')' { with_tag(with_args(named(cDIM, qualified($3)), -1), 'S'); }
+    ;
+
+local_list: local_item
+    | local_list ',' local_item
+    ;
+
+local_item: tSYMBOL { with_args(named(cMAKELOCAL, qualified($1)), SYM_NUMBER); }
+    | tSTRSYM { with_args(named(cMAKELOCAL, qualified($1)), SYM_STRING); }
+    | tSYMBOL '(' call_list ')' {
+          with_args(named(cMAKELOCAL, qualified($1)), SYM_ARRAY);
+          with_tag(with_args(named(cDIM, qualified($1)), -1), 'd');
+      }
+    | tSTRSYM '(' call_list ')' {
+          with_args(named(cMAKELOCAL, qualified($1)), SYM_ARRAY);
+          with_tag(with_args(named(cDIM, qualified($1)), -1), 's');
+      }
+    ;
+
+static_list: static_item
+    | static_list ',' static_item
+    ;
+
+static_item: tSYMBOL { with_args(named(cMAKESTATIC, private_name($1)), SYM_NUMBER); }
+    | tSTRSYM { with_args(named(cMAKESTATIC, private_name($1)), SYM_STRING); }
+    | tSYMBOL '(' call_list ')' {
+          with_args(named(cMAKESTATIC, private_name($1)), SYM_ARRAY);
+          with_tag(with_args(named(cDIM, private_name($1)), -1), 'D');
+      }
+    | tSTRSYM '(' call_list ')' {
+          with_args(named(cMAKESTATIC, private_name($1)), SYM_ARRAY);
+          with_tag(with_args(named(cDIM, private_name($1)), -1), 'S');
+      }
+    ;
+
+open_clause: tOPEN hashed_number ',' string_expression ',' string_expression { with_args(add_command(cOPEN), 3); }
+    | tOPEN hashed_number ',' string_expression { with_args(add_command(cOPEN), 1); }
+    | tOPEN string_expression tFOR tREADING tAS hashed_number {
+          add_command(cSWAP);
+          create_pushstr("r");
+          with_args(add_command(cOPEN), 3);
+      }
+    | tOPEN string_expression tFOR tWRITING tAS hashed_number {
+          add_command(cSWAP);
+          create_pushstr("w");
+          with_args(add_command(cOPEN), 3);
+      }
+    ;
+
+seek_clause: tSEEK hashed_number ',' expression { add_command(cSEEK); }
+    | tSEEK hashed_number ',' expression ',' string_expression { add_command(cSEEK2); }
+    ;
+
+printintro: %empty { standard_stream(0); }
+    | '#' tSYMBOL { named(cPUSHDBLSYM, qualified($2)); create_pps(cPUSHSTREAM, 0); }
+    | '#' tDIGITS { create_pushdbl(strtod($2, nullptr)); create_pps(cPUSHSTREAM, 0); }
+    | '#' '(' expression ')' { create_pps(cPUSHSTREAM, 0); }
+    | tREVERSE { with_args(add_command(cCOLOUR), 1); standard_stream(0); }
+    | tCOLOUR '(' string_expression ')' { with_args(add_command(cCOLOUR), 2); standard_stream(0); }
+    | tCOLOUR '(' string_expression ',' string_expression ')' { with_args(add_command(cCOLOUR), 3); standard_stream(0); }
+    | tAT '(' expression ',' expression ')' { add_command(cMOVE); standard_stream(0); }
+    | tREVERSE tAT '(' expression ',' expression ')' {
+          add_command(cMOVE);
+          with_args(add_command(cCOLOUR), 1);
+          standard_stream(0);
+      }
+    | tCOLOUR '(' string_expression ')' tAT '(' expression ',' expression ')' {
+          add_command(cMOVE);
+          with_args(add_command(cCOLOUR), 2);
+          standard_stream(0);
+      }
+    | tCOLOUR '(' string_expression ',' string_expression ')' tAT '(' expression ',' expression ')' {
+          add_command(cMOVE);
+          with_args(add_command(cCOLOUR), 3);
+          standard_stream(0);
+      }
+    | tAT '(' expression ',' expression ')' tREVERSE {
+          with_args(add_command(cCOLOUR), 1);
+          standard_stream(0);
+          add_command(cMOVE);
+      }
+    | tAT '(' expression ',' expression ')' tCOLOUR '(' string_expression ')' {
+          with_args(add_command(cCOLOUR), 2);
+          standard_stream(0);
+          add_command(cMOVE);
+      }
+    | tAT '(' expression ',' expression ')' tCOLOUR '(' string_expression ',' string_expression ')' {
+          with_args(add_command(cCOLOUR), 3);
+          standard_stream(0);
+          add_command(cMOVE);
+      }
+    ;
+
+printlist: %empty
+    | printitem
+    | printlist ',' printitem
+    ;
+
+printitem: expression using
+    | string_expression { create_print('s'); }
+    ;
+
+using: %empty { create_print('d'); }
+    | tUSING string_expression { create_print('u'); }
+    | tUSING '(' string_expression ',' string_expression ')' { create_print('U'); }
+    ;
+
+print_end: %empty { with_args(add_command(cCOLOUR), 0); create_print('n'); create_pps(cPOPSTREAM, 0); }
+    | ';' { with_args(add_command(cCOLOUR), 0); create_pps(cPOPSTREAM, 0); }
+    | ',' { with_args(add_command(cCOLOUR), 0); create_print('t'); create_pps(cPOPSTREAM, 0); }
+    ;
+
+inputbody: '#' tSYMBOL { named(cPUSHDBLSYM, qualified($2)); create_pps(cPUSHSTREAM, 1); } inputlist { create_pps(cPOPSTREAM, 0); }
+    | '#' tDIGITS { create_pushdbl(strtod($2, nullptr)); create_pps(cPUSHSTREAM, 1); } inputlist { create_pps(cPOPSTREAM, 0); }
+    | '#' '(' expression ')' { create_pps(cPUSHSTREAM, 1); } inputlist { create_pps(cPOPSTREAM, 0); }
+    | tAT '(' expression ',' expression ')' { add_command(cMOVE); standard_stream(1); } prompt inputlist { create_pps(cPOPSTREAM, 0); }
+    | { standard_stream(1); } prompt inputlist { create_pps(cPOPSTREAM, 0); }
+    ;
+
+prompt: %empty { create_pushstr("?"); create_print('s'); }
+    | tSTRING { create_pushstr($1 ? $1 : ""); create_print('s'); }
+    ;
+
+inputlist: input
+    | input ',' { add_command(cCHKPROMPT); } inputlist
+    ;
+
+input: tSYMBOL { with_args(with_tag(add_command(cREAD), 'd'), tileol); named(cPOPDBLSYM, qualified($1)); }
+    | tSTRSYM { with_args(with_tag(add_command(cREAD), 's'), tileol); named(cPOPSTRSYM, qualified($1)); }
+    | tSYMBOL '(' call_list ')' {
+          with_args(with_tag(add_command(cREAD), 'd'), tileol);
+          with_tag(with_args(named(cDOARRAY, qualified($1)), -1), 1);
+      }
+    | tSTRSYM '(' call_list ')' {
+          with_args(with_tag(add_command(cREAD), 's'), tileol);
+          with_tag(with_args(named(cDOARRAY, qualified($1)), -1), 3);
+      }
+    ;
+
+function_definition: export tSUB {
+          missing_endsub++;
+          missing_endsub_line = yylineno;
+          pushlabel();
+          report_missing(WARNING, "do not define a function in a loop or an if-statement");
+          if (function_type) {
+              error(ERROR, "nested functions not allowed");
+              YYABORT;
+          }
+      }
+      function_name {
+          if (exported) create_sublink(current_function);
+          exported = false;
+          create_label(current_function, cUSER_FUNCTION);
+          add_command(cPUSHSYMLIST);
+          lastref = nullptr;
+          firstref = add_command(cCLEARREFS, "");
+          named(cNUMPARAM, qualified("numparams"));
+      }
+      '(' paramlist ')' { with_args(add_command(cREQUIRE), stFREE); add_command(cPOP); }
+      statement_list endsub {
+          add_command(cCLEARREFS)->jump = firstref;
+          add_command(cPOPSYMLIST);
+          with_tag(with_args(add_command(cRETVAL), 0), function_type);
+          function_type = 0;
+          add_command(cRET_FROM_FUN);
+          lastref = nullptr;
+          Command* end = add_command(cEND_FUNCTION);
+          end->text = current_function;
+          link_label(end);
+          poplabel();
+      }
+    ;
+
+endsub: tENDSUB { missing_endsub--; }
+    | tEOPROG { MISSING_END(missing_endsub, missing_endsub_line, "end-sub"); }
+    ;
+
+export: %empty
+    | tEXPORT { exported = true; }
+    | tRUNTIME_CREATED_SUB
+    | tRUNTIME_CREATED_SUB tEXPORT { exported = true; }
+    ;
+
+function_name: tSYMBOL { function_type = 1; current_function = qualified($1); $$ = $1; }
+    | tSTRSYM { function_type = 2; current_function = qualified($1); $$ = $1; }
+    ;
+
+paramlist: %empty
+    | paramitem
+    | paramlist ',' paramitem
+    ;
+
+paramitem: tSYMBOL {
+          with_args(add_command(cREQUIRE), stNUMBER);
+          with_args(named(cMAKELOCAL, qualified($1)), SYM_NUMBER);
+          named(cPOPDBLSYM, qualified($1));
+      }
+    | tSTRSYM {
+          with_args(add_command(cREQUIRE), stSTRING);
+          with_args(named(cMAKELOCAL, qualified($1)), SYM_STRING);
+          named(cPOPSTRSYM, qualified($1));
+      }
+    | tSYMBOL '(' ')' {
+          with_args(add_command(cREQUIRE), stNUMARRAYREF);
+          Command* link = with_args(named(cARRAYLINK, qualified($1)), stNUMARRAYREF);
+          link->text = current_function;
+      }
+    | tSTRSYM '(' ')' {
+          with_args(add_command(cREQUIRE), stSTRINGARRAYREF);
+          Command* link = with_args(named(cARRAYLINK, qualified($1)), stSTRINGARRAYREF);
+          link->text = current_function;
+      }
+    ;
+
+if_clause: tIF expression { add_command(cDECIDE); storelabel(); pushlabel(); }
+      tTHEN { missing_endif++; missing_endif_line = yylineno; }
+      statement_list { compile_swap(); matchgoto(); compile_swap(); poplabel(); }
+      elsif_part else_part { poplabel(); } endif
+    ;
+
+short_if: tIF expression { fi_pending++; add_command(cDECIDE); pushlabel(); } statement_list tENDIF { poplabel(); }
+    ;
+
+endif: tENDIF { missing_endif--; }
+    | tEOPROG { MISSING_END(missing_endif, missing_endif_line, "endif"); }
+    ;
+
+elsif_part: %empty
+    | tELSIF expression { add_command(cDECIDE); pushlabel(); } maybe_then
+      statement_list { compile_swap(); matchgoto(); compile_swap(); poplabel(); } elsif_part
+    ;
+
+maybe_then: %empty
+    | tTHEN
+    ;
+
+else_part: %empty
+    | tELSE statement_list
+    ;
+
+for_loop: tFOR { missing_next++; missing_next_line = yylineno; } tSYMBOL tEQU {
+          pushname(qualified($3));
+          add_command(cRESETSKIPONCE);
+          pushgoto();
+          add_command(cCONTINUE_HERE);
+          create_break_mark(0, 1);
+      }
+      expression tTO expression step_part {
+          const char* v = qualified($3);
+          add_command(cSKIPONCE);
+          pushlabel();
+          add_command(cSTARTFOR);
+          named(cPOPDBLSYM, v);
+          poplabel();
+          named(cPUSHDBLSYM, v);
+          add_command(cFORINCREMENT);
+          named(cPOPDBLSYM, v);
+          named(cPUSHDBLSYM, v);
+          add_command(cFORCHECK);
+          add_command(cDECIDE);
+          pushlabel();
+      }
+      statement_list { compile_swap(); popgoto(); poplabel(); }
+      next next_symbol { create_break_mark(0, -1); add_command(cBREAK_HERE); }
+    ;
+
+step_part: %empty { create_pushdbl(1); }
+    | tSTEP expression
+    ;
+
+next: tNEXT { missing_next--; }
+    | tEOPROG { MISSING_END(missing_next, missing_next_line, "next"); }
+    ;
+
+next_symbol: %empty { popname(); }
+    | tSYMBOL {
+          if (popname() != qualified($1)) {
+              error(ERROR, "'for' and 'next' do not match");
+              YYABORT;
+          }
+      }
+    ;
+
+while_loop: tWHILE {
+          add_command(cCONTINUE_HERE);
+          create_break_mark(0, 1);
+          missing_wend++;
+          missing_wend_line = yylineno;
+          pushgoto();
+      }
+      '(' expression ')' { add_command(cDECIDE); pushlabel(); } statement_list wend
+    ;
+
+wend: tWEND {
+          missing_wend--;
+          compile_swap();
+          popgoto();
+          poplabel();
+          create_break_mark(0, -1);
+          add_command(cBREAK_HERE);
+      }
+    | tEOPROG { MISSING_END(missing_wend, missing_wend_line, "wend"); }
+    ;
+
+repeat_loop: tREPEAT {
+          add_command(cCONTINUE_HERE);
+          create_break_mark(0, 1);
+          missing_until++;
+          missing_until_line = yylineno;
+          pushgoto();
+      }
+      statement_list until
+    ;
+
+until: tUNTIL '(' expression ')' {
+          missing_until--;
+          add_command(cDECIDE);
+          popgoto();
+          create_break_mark(0, -1);
+          add_command(cBREAK_HERE);
+      }
+    | tEOPROG { MISSING_END(missing_until, missing_until_line, "until"); }
+    ;
+
+do_loop: tDO {
+          add_command(cCONTINUE_HERE);
+          create_break_mark(0, 1);
+          missing_loop++;
+          missing_loop_line = yylineno;
+          pushgoto();
+      }
+      statement_list loop
+    ;
+
+loop: tLOOP {
+          missing_loop--;
+          popgoto();
+          create_break_mark(0, -1);
+          add_command(cBREAK_HERE);
+      }
+    | tEOPROG { MISSING_END(missing_loop, missing_loop_line, "loop"); }
+    ;
+
+switch_number_or_string: tSWITCH {
+          push_switch_id();
+          add_command(cPUSH_SWITCH_MARK);
+          create_break_mark(0, 1);
+          add_command(cCONTINUE_CORRECTION);
+      }
+      number_or_string sep_list case_list default tSEND {
+          create_break_mark(-1, 0);
+          add_command(cBREAK_HERE);
+          create_break_mark(0, -1);
+          add_command(cBREAK_HERE);
+          with_tag(with_args(add_command(cCLEAN_SWITCH_MARK), 0), 0);
+          pop_switch_id();
+      }
+    ;
+
+number_or_string: expression
+    | string_expression
+    ;
+
+sep_list: tSEP { AFTER_SEPARATOR($1); }
+    | sep_list tSEP { AFTER_SEPARATOR($2); }
+    ;
+
+case_list: %empty
+    | case_list tCASE { create_break_mark(-1, 0); add_command(cBREAK_HERE); } number_or_string {
+          add_command(cSWITCH_COMPARE);
+          add_command(cDECIDE);
+          add_command(cMINOR_BREAK);
+          create_break_mark(1, 0);
+      }
+      statement_list { add_command(cNEXT_CASE); }
+    ;
+
+default: %empty
+    | tDEFAULT tSEP { AFTER_SEPARATOR($2); create_break_mark(-1, 0); add_command(cBREAK_HERE); } statement_list
+    ;
+
+call_list: { add_command(cPUSHFREE); } calls
+    ;
+
+calls: %empty
+    | call_item
+    | calls ',' call_item
+    ;
+
+call_item: string_expression
+    | expression
+    ;
+
+function_or_array: tSYMBOL '(' call_list ')' { $$ = qualified($1); }
+    ;
+
+stringfunction_or_array: tSTRSYM '(' call_list ')' { $$ = qualified($1); }
+    ;
+
+hashed_number: '#' expression
+    | expression
+    ;
+
+to: ','
+    | tTO
+    ;
+
+arrayref: tSYMBOL '(' ')' { with_args(named(cPUSHARRAYREF, qualified($1)), stNUMARRAYREF); }
+    ;
+
+string_arrayref: tSTRSYM '(' ')' { with_args(named(cPUSHARRAYREF, qualified($1)), stSTRINGARRAYREF); }
+    ;
+
+expression: number { create_pushdbl($1); }
+    | tSYMBOL { named(cPUSHDBLSYM, qualified($1)); }
+    | function_or_array { named(cFUNCTION_OR_ARRAY, $1); }
+    | function
+    | '(' expression ')'
+    | '-' expression %prec UMINUS { add_command(cNEGATE); }
+    | expression '+' expression { add_command(cDBLADD); }
+    | expression '-' expression { add_command(cDBLMIN); }
+    | expression '*' expression { add_command(cDBLMUL); }
+    | expression '/' expression { add_command(cDBLDIV); }
+    | expression tPOW expression { add_command(cDBLPOW); }
+    | expression tEQU expression { add_command(cEQ); }
+    | expression tNEQ expression { add_command(cNE); }
+    | expression tLTN expression { add_command(cLT); }
+    | expression tLEQ expression { add_command(cLE); }
+    | expression tGTN expression { add_command(cGT); }
+    | expression tGEQ expression { add_command(cGE); }
+    | string_expression tEQU string_expression { add_command(cSTREQ); }
+    | string_expression tNEQ string_expression { add_command(cSTRNE); }
+    | string_expression tLTN string_expression { add_command(cSTRLT); }
+    | string_expression tLEQ string_expression { add_command(cSTRLE); }
+    | string_expression tGTN string_expression { add_command(cSTRGT); }
+    | string_expression tGEQ string_expression { add_command(cSTRGE); }
+    | tNOT expression { add_command(cNOT); }
+    | expression tAND { add_command(cANDSHORT); pushlabel(); } expression { poplabel(); add_command(cAND); }
+    | expression tOR { add_command(cORSHORT); pushlabel(); } expression { poplabel(); add_command(cOR); }
+    | tMYEOF '(' hashed_number ')' { add_command(cTESTEOF); }
+    | tGLOB '(' string_expression ',' string_expression ')' { add_command(cGLOB); }
+    | tARDIM '(' arrayref ')' { add_command(cARRAYDIMENSION); }
+    | tARDIM '(' string_arrayref ')' { add_command(cARRAYDIMENSION); }
+    | tARSIZE '(' arrayref ',' expression ')' { add_command(cARRAYSIZE); }
+    | tARSIZE '(' string_arrayref ',' expression ')' { add_command(cARRAYSIZE); }
+    ;
+
+function: tRAN '(' ')' { create_function(0); }
+    | tRAN '(' expression ')' { create_function(29); }
+    | tSIN '(' expression ')' { create_function(8); }
+    | tASIN '(' expression ')' { create_function(9); }
+    | tCOS '(' expression ')' { create_function(10); }
+    | tACOS '(' expression ')' { create_function(11); }
+    | tTAN '(' expression ')' { create_function(12); }
+    | tATAN '(' expression ')' { create_function(13); }
+    | tATAN '(' expression ',' expression ')' { create_function(62); }
+    | tEXP '(' expression ')' { create_function(20); }
+    | tLOG '(' expression ')' { create_function(21); }
+    | tLOG '(' expression ',' expression ')' { create_function(67); }
+    | tSQRT '(' expression ')' { create_function(24); }
+    | tSQR '(' expression ')' { create_function(25); }
+    | tINT '(' expression ')' { create_function(30); }
+    | tFRAC '(' expression ')' { create_function(26); }
+    | tABS '(' expression ')' { create_function(27); }
+    | tSIG '(' expression ')' { create_function(28); }
+    | tMOD '(' expression ',' expression ')' { create_function(72); }
+    | tMIN '(' expression ',' expression ')' { create_function(73); }
+    | tMAX '(' expression ',' expression ')' { create_function(74); }
+    | tAND '(' expression ',' expression ')' { create_function(64); }
+    | tOR '(' expression ',' expression ')' { create_function(65); }
+    | tEOR '(' expression ',' expression ')' { create_function(66); }
+    | tLEN '(' string_expression ')' { create_function(22); }
+    | tVAL '(' string_expression ')' { create_function(31); }
+    | tASC '(' string_expression ')' { create_function(32); }
+    | tDEC '(' string_expression ')' { create_function(35); }
+    | tDEC '(' string_expression ',' expression ')' { create_function(61); }
+    | tINSTR '(' string_expression ',' string_expression ')' {
+          if (check_compat) error(WARNING, "instr() has changed in version 2.712");
+          create_function(69);
+      }
+    | tINSTR '(' string_expression ',' string_expression ',' expression ')' { create_function(93); }
+    | tRINSTR '(' string_expression ',' string_expression ')' { create_function(70); }
+    | tRINSTR '(' string_expression ',' string_expression ',' expression ')' { create_function(94); }
+    | tSYSTEM2 '(' string_expression ')' { create_function(15); }
+    | tPEEK '(' string_expression ')' { create_function(16); }
+    | tPEEK '(' hashed_number ')' { create_function(18); }
+    | tTELL '(' hashed_number ')' { create_function(19); }
+    | tEXECUTE '(' call_list ')' { add_command(cEXECUTE)->text = dotify("", false); add_command(cSWAP); add_command(cPOP); }
+    | tOPEN '(' string_expression ')' { with_args(add_command(cOPEN), 0); }
+    | tOPEN '(' string_expression ',' string_expression ')' { with_args(add_command(cOPEN), 2); }
+    | tOPEN '(' hashed_number ',' string_expression ')' { with_args(add_command(cOPEN), 1); }
+    | tOPEN '(' hashed_number ',' string_expression ',' string_expression ')' { with_args(add_command(cOPEN), 3); }
+    | tTOKEN '(' string_expression ',' string_arrayref ')' { add_command(cTOKEN); }
+    | tTOKEN '(' string_expression ',' string_arrayref ',' string_expression ')' { add_command(cTOKEN2); }
+    | tSPLIT '(' string_expression ',' string_arrayref ')' { add_command(cSPLIT); }
+    | tSPLIT '(' string_expression ',' string_arrayref ',' string_expression ')' { add_command(cSPLIT2); }
+    ;
+
+string_expression: tSTRSYM { named(cPUSHSTRSYM, qualified($1)); }
+    | tSTRING {
+          if (!$1) {
+              error(ERROR, "String not terminated");
+              create_pushstr("");
+          } else {
+              create_pushstr($1);
+          }
+      }
+    | stringfunction_or_array { named(cSTRINGFUNCTION_OR_ARRAY, $1); }
+    | string_function
+    | string_expression '+' string_expression { add_command(cCONCAT); }
+    | '(' string_expression ')'
+    ;
+
+string_function: tLEFT '(' string_expression ',' expression ')' { create_function(63); }
+    | tRIGHT '(' string_expression ',' expression ')' { create_function(68); }
+    | tMID '(' string_expression ',' expression ')' { create_function(76); }
+    | tMID '(' string_expression ',' expression ',' expression ')' { create_function(92); }
+    | tSTR '(' expression ')' { create_function(23); }
+    | tSTR '(' expression ',' string_expression ')' { create_function(71); }
+    | tSTR '(' expression ',' string_expression ',' string_expression ')' { create_function(95); }
+    | tINKEY { create_pushdbl(-1); create_function(7); }
+    | tINKEY '(' ')' { create_pushdbl(-1); create_function(7); }
+    | tINKEY '(' expression ')' { create_function(7); }
+    | tCHR '(' expression ')' { create_function(41); }
+    | tHEX '(' expression ')' { create_function(33); }
+    | tBIN '(' expression ')' { create_function(34); }
+    | tUPPER '(' string_expression ')' { create_function(36); }
+    | tLOWER '(' string_expression ')' { create_function(37); }
+    | tLTRIM '(' string_expression ')' { create_function(38); }
+    | tRTRIM '(' string_expression ')' { create_function(39); }
+    | tTRIM '(' string_expression ')' { create_function(40); }
+    | tSYSTEM '(' string_expression ')' { create_function(14); }
+    | tDATE { create_function(1); }
+    | tDATE '(' ')' { create_function(1); }
+    | tTIME { create_function(2); }
+    | tTIME '(' ')' { create_function(2); }
+    | tPEEK2 '(' string_expression ')' { create_function(17); }
+    | tPEEK2 '(' string_expression ',' string_expression ')' { create_function(75); }
+    | tGETCHAR '(' expression ',' expression to expression ',' expression ')' { create_function(102); }
+    | tTOKENALT '(' string_scalar_or_array ')' { add_command(cTOKENALT); }
+    | tTOKENALT '(' string_scalar_or_array ',' string_expression ')' { add_command(cTOKENALT2); }
+    | tSPLITALT '(' string_scalar_or_array ')' { add_command(cSPLITALT); }
+    | tSPLITALT '(' string_scalar_or_array ',' string_expression ')' { add_command(cSPLITALT2); }
+    | tEXECUTE2 '(' call_list ')' { add_command(cEXECUTE2)->text = dotify("", false); add_command(cSWAP); add_command(cPOP); }
+    ;
+
+%%
+
+char* keep_text(const std::string& text) {
+    // Names live in a deque so earlier ones keep their addresses.
+    static std::deque<std::string> pool;
+    pool.push_back(text);
+    return pool.back().data();
+}

@@ -1,0 +1,22 @@
+// The scanner's interface to the rest of the front end.
+#pragma once
+#include <string>
+
+extern int yylineno;
+extern int flex_line;
+extern int fi_pending;
+extern int include_stack_ptr;
+
+int yylex();
+void yyerror(const char* message);
+
+// Scans the main program from text (a whole file, the -execute text or the embedded program).
+void scan_main_text(const std::string& text);
+// Scans the main program from standard input, line by line (an empty line ends it).
+void scan_main_stdin();
+// Scans a string compiled at run time.
+void open_string(const std::string& text);
+// Pushes a library's text as the new innermost buffer.
+void scan_library_text(const std::string& text, int depth);
+// The text of the last token, for syntax error reports.
+const char* last_token_text();
