@@ -4,6 +4,7 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/fuzz_limits.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
@@ -62,6 +63,9 @@ void run_it() {
     while (current != cmdhead && endreason == END_RUNNING) {
         Command* cmd = current;
         if (infolevel >= DEBUG) std_diag("executing", cmd->type, cmd->name);
+#ifdef VEK_FUZZ
+        if (fuzz_stops_at(cmd)) break;
+#endif
         switch (cmd->type) {
             // Constants, variables and the stack.
             case cPUSHDBL: pushdbl(cmd); break;

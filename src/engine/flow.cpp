@@ -63,10 +63,11 @@ void jump(Command* cmd) {
                             is_private ? " (not in this sub)" : ""));
         return;
     }
+    // The switch check is made once, at the first jump, and reported at the goto's own line.
+    if (type == cGOTO) check_switch_jump(cmd, target);
     current = target;
     cmd->jump = target;
     cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
-    if (type == cGOTO) check_switch_jump(cmd, target);
 }
 
 void myreturn(Command* cmd) {

@@ -220,6 +220,16 @@ const char* parser_message(const char* message) {
 }
 
 int parser_trace(FILE* stream, const char* fmt, ...) {
+    // A few of the generator's trace lines in the words this system's trace uses.
+    static const struct {
+        const char* generated;
+        const char* ours;
+    } renamed[] = {{"Reading a token\n", "Reading a token: "},
+                   {"Stack now", "state stack now"},
+                   {"Reducing stack by rule %d (line %d):\n", "Reducing via rule %d (line %d), "}};
+    for (const auto& line : renamed) {
+        if (std::strcmp(fmt, line.generated) == 0) fmt = line.ours;
+    }
     va_list args;
     va_start(args, fmt);
     int written = std::vfprintf(stream, fmt, args);

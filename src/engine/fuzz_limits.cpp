@@ -1,0 +1,25 @@
+#include "engine/fuzz_limits.h"
+
+#ifdef VEK_FUZZ
+#include "engine/command.h"
+
+namespace {
+// Enough for every seed program; an endless loop ends here instead of hanging the fuzzer.
+constexpr long FUZZ_STEP_LIMIT = 200000;
+long steps = 0;
+
+bool reaches_system(const Command* cmd) {
+    switch (cmd->type) {
+        case cOPEN: case cBIND: case cWAIT: case cCOMPILE: case cPOKE: case cPOKEFILE: case cEXCEPTION:
+        case cMOVE: case cCLEARSCR: case cPUTCHAR:
+            return true;
+        case cFUNCTION:
+            return cmd->args == 14 || cmd->args == 15 || cmd->args == 7 || cmd->args == 102;  // shell, keys, screen
+        default:
+            return cmd->type >= cOPENWIN;  // everything graphical
+    }
+}
+}  // namespace
+
+bool fuzz_stops_at(const Command* cmd) { return ++steps > FUZZ_STEP_LIMIT || reaches_system(cmd); }
+#endif
