@@ -1,0 +1,68 @@
+// data, read and restore: every library reads only its own data items, from its own position.
+#include "engine/command.h"
+#include "engine/diagnostics.h"
+#include "engine/labels.h"
+#include "engine/routines.h"
+#include "engine/stack.h"
+#include "frontend/library.h"
+
+namespace {
+
+bool is_item_of(const Command* cmd, const Library* lib) { return cmd->type == cDATA && cmd->lib == lib; }
+
+// The first data item after a label, or none when no data follows it.
+Command* data_after(Command* label) {
+    for (Command* cmd = label; cmd != cmdhead; cmd = cmd->next) {
+        if (cmd->type == cDATA) return cmd;
+    }
+    return nullptr;
+}
+
+void push_default(int type_letter) {
+    if (type_letter == 's') push_string("");
+    else push_number(0);
+}
+
+}  // namespace
+
+void readdata(Command* cmd) {
+    Library* lib = cmd->lib;
+    Command* item = lib->datapointer;
+    // Items of other libraries lie on the same chain; they are skipped.
+    while (item && !is_item_of(item, lib)) item = item->nextassoc;
+    lib->datapointer = item;
+    if (!item) {
+        error(ERROR, "run out of data items");
+        push_default(cmd->tag);
+        return;
+    }
+    if (item->tag != cmd->tag) {
+        error(ERROR, "type of READ and DATA don't match");
+        push_default(cmd->tag);
+        return;
+    }
+    if (item->tag == 's') push_string(item->text);
+    else push_number(item->number);
+    lib->datapointer = item->nextassoc;
+}
+
+void restore(Command* cmd) {
+    Library* lib = cmd->lib;
+    if (cmd->type == cQRESTORE) {
+        lib->datapointer = cmd->jump;
+        return;
+    }
+    Command* position = lib->firstdata;
+    if (!cmd->text.empty()) {
+        // Labels inside subroutines carry a suffix from the at sign on, so they never match here.
+        Command* label = search_label(cmd->text, MATCH_LABEL | MATCH_BEFORE_AT);
+        if (!label) {
+            error(ERROR, format("can't find label '%s'", strip(cmd->text).c_str()));
+            return;
+        }
+        position = data_after(label);
+    }
+    lib->datapointer = position;
+    cmd->jump = position;
+    cmd->type = cQRESTORE;
+}
