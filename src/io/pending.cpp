@@ -1,21 +1,31 @@
-// Placeholders for stream routines not yet written; each goes away as its routine lands.
+// Placeholders for the terminal screen, which is not written yet. Until then the screen never
+// becomes active, so every screen operation is refused as it is before 'clear screen'.
+#include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/routines.h"
-#include "io/streams.h"
+#include "engine/stack.h"
+#include "io/screen.h"
 
-static void pending(const char* what) { error(ERROR, std::string(what) + " not implemented yet"); }
+static void need_clear_screen() { error(ERROR, "need to call 'clear screen' first"); }
 
-void myread(Command*) { pending("input"); }
-void chkprompt() {}
-void myopen(Command*) { pending("open"); }
-void checkopen() { pending("open"); }
-void myclose() { pending("close"); }
-void myseek(Command*) { pending("seek"); }
-void testeof(Command*) { pending("eof"); }
-void pokefile(Command*) { pending("poke #"); }
-void mymove() { pending("print at"); }
-void clearscreen() { pending("clear screen"); }
-void colour(Command*) {}
-void putchars() { pending("putscreen"); }
-double peek_stream(int) { return 0; }
-double tell_stream(int) { return 0; }
+void mymove() {
+    pop_number();
+    pop_number();
+    need_clear_screen();
+}
+void clearscreen() { error(ERROR, "clear screen not implemented yet"); }
+void colour(Command* cmd) {
+    if (cmd->args == 0) return;
+    for (int names = cmd->args - 1; names > 0; --names) pop(stSTRING);
+    need_clear_screen();
+}
+void putchars() {
+    pop_number();
+    pop_number();
+    pop(stSTRING);
+    need_clear_screen();
+}
+bool screen_active() { return false; }
+void screen_add_text(std::string_view) {}
+void screen_newline() {}
+std::string screen_read_line() { return std::string(); }

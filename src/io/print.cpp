@@ -1,80 +1,99 @@
-// Print items and the stream switch for the standard stream.
-#include <cmath>
-#include <cstdio>
+// The items of a print statement and the text output they all go through.
+#include <cassert>
+#include <charconv>
+#include <cstdlib>
+#include <string>
 
 #include "builtins/format.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
+#include "io/current_stream.h"
+#include "io/screen.h"
+#include "io/stream_table.h"
 #include "io/streams.h"
 
 namespace {
 
-enum PrintKind { LAST_NUMBER, LAST_STRING, LAST_TAB, LAST_NEWLINE };
-PrintKind last_print = LAST_NEWLINE;
-int current_stream = 1234;
+enum PrintKind { PRINTED_NUMBER, PRINTED_STRING, PRINTED_TAB, PRINTED_NEWLINE };
 
+// Consecutive numbers are kept apart by one space, also across statements that end with ';'.
+PrintKind last_printed = PRINTED_NEWLINE;
+
+// A space before a number that follows a number, then the number itself.
 void print_number(double x) {
-    char text[64];
-    if (x > -2147483648.0 && x < 2147483647.0 && x == std::trunc(x)) std::snprintf(text, sizeof text, "%d", static_cast<int>(x));
-    else std::snprintf(text, sizeof text, "%g", x);
-    if (last_print == LAST_NUMBER) onestring(" ");
-    onestring(text);
-    last_print = LAST_NUMBER;
+    // A leading space, an integer of at most 11 characters, or "%g" of a double (at most 13).
+    char text[32];
+    char* end = text;
+    if (last_printed == PRINTED_NUMBER) *end++ = ' ';
+    // Integers print without exponent only inside the 32-bit range, bounds excluded.
+    if (x > -2147483648.0 && x < 2147483647.0 && x == static_cast<int>(x)) {
+        end = std::to_chars(end, text + sizeof text, static_cast<int>(x)).ptr;
+    } else {
+        // The same text as printf's "%g", without parsing a format for every number.
+        end = std::to_chars(end, text + sizeof text, x, std::chars_format::general, 6).ptr;
+    }
+    onestring(std::string_view(text, static_cast<size_t>(end - text)));
+    last_printed = PRINTED_NUMBER;
+}
+
+void print_using(bool with_separators) {
+    // The popped entries stay readable: nothing is pushed until the item is printed.
+    static const std::string default_separators;
+    const std::string& separators = with_separators ? pop(stSTRING)->text : default_separators;
+    const std::string& picture = pop(stSTRING)->text;
+    double x = pop_number();
+    static std::string formatted;
+    formatted.clear();
+    if (format_number(x, picture, separators, formatted)) {
+        if (last_printed == PRINTED_NUMBER) onestring(" ");
+        onestring(formatted);
+    } else {
+        error(ERROR, format("'%s' is not a valid format", picture.c_str()));
+    }
+    last_printed = PRINTED_NUMBER;
+}
+
+void print_newline() {
+    if (screen_active() && on_standard_stream()) {
+        prompted = true;
+        screen_newline();
+    } else {
+        onestring("\n");
+    }
+    last_printed = PRINTED_NEWLINE;
 }
 
 }  // namespace
 
-void onestring(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-void flush_output() { std::fflush(stdout); }
+void onestring(std::string_view text) {
+    if (!checkstream()) return;
+    prompted = true;
+    if (on_standard_stream()) {
+        if (screen_active()) screen_add_text(text);
+        else write_standard_output(text);
+    } else {
+        write_to_stream(std::abs(current_stream), text);
+    }
+}
 
 void onestring_command(Command* cmd) { onestring(cmd->text); }
 
 void print(Command* cmd) {
     switch (cmd->tag) {
-        case 'd': print_number(pop(stNUMBER)->value); break;
-        case 's': {
-            StackEntry* e = pop(stSTRING);
-            onestring(e->text);
-            last_print = LAST_STRING;
+        case 'd': print_number(pop_number()); break;
+        case 's':
+            onestring(pop(stSTRING)->text);
+            last_printed = PRINTED_STRING;
             break;
-        }
         case 't':
             onestring("\t");
-            last_print = LAST_TAB;
+            last_printed = PRINTED_TAB;
             break;
-        case 'n':
-            onestring("\n");
-            last_print = LAST_NEWLINE;
-            break;
-        case 'u':
-        case 'U': {
-            std::string format = pop(stSTRING)->text;
-            std::string separators = cmd->tag == 'U' ? format : std::string();
-            if (cmd->tag == 'U') format = pop(stSTRING)->text;
-            double x = pop(stNUMBER)->value;
-            std::string out;
-            if (last_print == LAST_NUMBER) onestring(" ");
-            if (format_number(x, format, separators, out)) onestring(out);
-            else error(ERROR, "'" + format + "' is not a valid format");
-            last_print = LAST_NUMBER;
-            break;
-        }
-        default: break;
+        case 'n': print_newline(); break;
+        case 'u': print_using(false); break;
+        case 'U': print_using(true); break;
+        default: assert(!"print item kind"); break;
     }
 }
-
-void push_switch(Command* cmd) {
-    int stream = static_cast<int>(std::trunc(pop(stNUMBER)->value));
-    if (stream != 1234 && (stream < 1 || stream > 124)) {
-        error(ERROR, format("invalid stream: %d (can handle only streams from 1 to %d)", stream, 124));
-        return;
-    }
-    if (cmd->args == 0) stream = -stream;
-    push_number(current_stream);
-    current_stream = stream;
-}
-
-void pop_switch() { current_stream = static_cast<int>(pop(stNUMBER)->value); }

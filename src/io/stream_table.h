@@ -1,0 +1,46 @@
+// The table of numbered file streams: which slots are open, in which direction, on which file.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Programs number their file streams from 1 to this.
+constexpr int HIGHEST_STREAM = 124;
+// Automatically chosen numbers stop one short of the highest valid number.
+constexpr int HIGHEST_AUTOMATIC_STREAM = 123;
+// The number that stands for standard input and standard output everywhere a stream is named.
+constexpr int STANDARD_STREAM = 1234;
+
+enum StreamMode { STREAM_CLOSED = 0, STREAM_READ = 1, STREAM_WRITE = 2 };
+
+struct StreamSlot {
+    std::FILE* file = nullptr;
+    int mode = STREAM_CLOSED;
+    bool write_failed = false;  // a write failure was reported; the stream is not reported twice
+};
+
+// Only valid numbers (1 to 124) index this table.
+StreamSlot& stream_slot(int number);
+
+// A number of the program where an integer is needed: truncated toward zero, clamped to 32 bits.
+int truncate_to_int(double value);
+
+// Whether n is neither a file stream number (1 to 124) nor the standard stream; such a number is
+// reported as the "invalid stream" error.
+bool badstream(int n);
+
+// Records the code and text that peek("error") and peek$("error") return.
+void set_stream_error(int code, const std::string& text);
+
+// Writes bytes to an open write stream; a failure is reported as an error.
+void write_to_stream(int number, std::string_view bytes);
+
+// Reads one byte from an open stream (EOF at the end). What other streams wrote is flushed first,
+// so a file written on one stream reads back completely on another.
+int read_from_stream(int number);
+
+// Closes an open stream; output that cannot be written out is reported as an error.
+void close_stream(int number);
+
+// Writes out what the write streams hold in their buffers.
+void flush_file_streams();
