@@ -1,0 +1,64 @@
+#include "builtins/numeric.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+// Seeded once from the clock, so two runs in the same second still differ.
+std::mt19937 generator(static_cast<std::mt19937::result_type>(
+    std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+
+}  // namespace
+
+double random_fraction() {
+    // Dividing by the generator's largest value lets the result reach 1 exactly.
+    return static_cast<double>(generator()) / static_cast<double>(std::mt19937::max());
+}
+
+double integer_part(double x) { return x < 0 ? -std::floor(-x) : std::floor(x); }
+
+double fractional_part(double x) { return x < 0 ? x + std::floor(-x) : x - std::floor(x); }
+
+double sign_of(double x) {
+    if (x < 0) return -1;
+    if (x > 0) return 1;
+    return 0;
+}
+
+double modulo(double a, double b) { return b == 0 ? a : std::fmod(a, b); }
+
+double leading_number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+double first_byte(const std::string& text) { return text.empty() ? 0 : static_cast<unsigned char>(text[0]); }
+
+int find_first(const std::string& text, const std::string& pattern) {
+    if (pattern.empty()) return 0;
+    size_t at = text.find(pattern);
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int find_first_from(const std::string& text, const std::string& pattern, int start) {
+    if (start < 0 || start > static_cast<int>(text.size())) return 0;
+    if (start == 0) start = 1;
+    if (pattern.empty()) return start;
+    size_t at = text.find(pattern, static_cast<size_t>(start - 1));
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int find_last(const std::string& text, const std::string& pattern) {
+    if (pattern.empty()) return static_cast<int>(text.size());
+    size_t at = text.rfind(pattern);
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int find_last_before(const std::string& text, const std::string& pattern, int start) {
+    if (start < 1) return 0;
+    if (start > static_cast<int>(text.size())) start = static_cast<int>(text.size());
+    // An empty text leaves no position to try.
+    if (start < 1) return 0;
+    size_t at = text.rfind(pattern, static_cast<size_t>(start - 1));
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
