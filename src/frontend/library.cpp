@@ -81,9 +81,49 @@ void open_main(const std::string* text, const std::string& name) {
     else scan_main_stdin();
 }
 
+namespace {
+
+// Appends a library to the chain when it is new there; the chain's size is the limit.
+bool record_import(Library* lib, const std::string& full_name) {
+    bool known = false;
+    for (Library* l : libfile_chain) known = known || l == lib;
+    if (!known) libfile_chain.push_back(lib);
+    if (libfile_chain.size() >= MAX_LIBRARIES) {
+        error(ERROR, format("Cannot import more than %d libraries", MAX_LIBRARIES));
+        return false;
+    }
+    if (infolevel >= NOTE) error(NOTE, format("importing from file '%s'", full_name.c_str()));
+    return true;
+}
+
+// A bound program's text holds its libraries and then the main program one after another in one
+// buffer, each after its own import line. Such a line starts the next piece in the one slot above
+// the main program instead of nesting, so only the chain limits the number of libraries. A piece
+// counts its lines from the line end of its import line; after "import __END_OF_IMPORT" the main
+// program's own import lines load nothing and keep the line count (switchlib restores the line
+// saved here).
+bool import_bound_piece(const std::string& name) {
+    constexpr int piece_slot = 1;
+    if (end_of_import || name == "__END_OF_IMPORT") {
+        if (include_stack_ptr >= 0) libfile_stack[include_stack_ptr]->line = end_of_import ? yylineno : 0;
+        end_of_import = true;
+        return true;
+    }
+    Library* lib = new_file(name, nullptr);  // the existing record when the name was met before
+    lib->line = 0;
+    include_stack_ptr = piece_slot;
+    libfile_stack[piece_slot] = lib;
+    // "import main" starts the main program's text, which is first in the chain already.
+    if (name == "main") return true;
+    return record_import(lib, name);
+}
+
+}  // namespace
+
 bool import_lib(const char* text) {
     while (*text == ' ' || *text == '\t' || *text == '\v' || *text == '\f' || *text == '\r') ++text;
     std::string name = text;
+    if (is_bound) return import_bound_piece(name);
     if (name == "__END_OF_IMPORT") end_of_import = true;
     if (end_of_import) return true;
     if (include_stack_ptr < 0) {
@@ -98,7 +138,7 @@ bool import_lib(const char* text) {
     }
     std::string full_name = name;
     std::string library_text;
-    if (!is_bound && !open_library(name, full_name, library_text)) return false;
+    if (!open_library(name, full_name, library_text)) return false;
     Library* lib = new_file(full_name, nullptr);
     if (!lib) {
         error(ERROR, format("library '%s' has already been imported", full_name.c_str()));
@@ -106,16 +146,8 @@ bool import_lib(const char* text) {
     }
     ++include_stack_ptr;
     libfile_stack[include_stack_ptr] = lib;
-    if (!is_bound) scan_library_text(library_text, include_stack_ptr);
-    bool known = false;
-    for (Library* l : libfile_chain) known = known || l == lib;
-    if (!known) libfile_chain.push_back(lib);
-    if (libfile_chain.size() >= MAX_LIBRARIES) {
-        error(ERROR, format("Cannot import more than %d libraries", MAX_LIBRARIES));
-        return false;
-    }
-    if (infolevel >= NOTE) error(NOTE, format("importing from file '%s'", full_name.c_str()));
-    return true;
+    scan_library_text(library_text, include_stack_ptr);
+    return record_import(lib, full_name);
 }
 
 void switchlib() {

@@ -1,0 +1,116 @@
+// Binding: the running interpreter's executable, followed by the program and its libraries and
+// the trailer that makes the result start that program.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "bind/bind.h"
+#include "bind/bound_files.h"
+#include "bind/bound_layout.h"
+#include "bind/pending_file.h"
+#include "engine/diagnostics.h"
+#include "engine/run_state.h"
+#include "frontend/library.h"
+
+using namespace bound_layout;
+
+namespace {
+
+// Copies are made in pieces of this size: large enough for few calls, small enough for the stack.
+constexpr std::size_t copy_chunk = 64 * 1024;
+
+FilePtr open_for_reading(const char* path, const std::string& shown_name) {
+    FilePtr file(std::fopen(path, "rb"));
+    if (!file) error(ERROR, format("could not open '%s' for reading: %s", shown_name.c_str(), std::strerror(errno)));
+    return file;
+}
+
+bool copy_file(std::FILE* from, const std::string& shown_name, PendingFile& to) {
+    char chunk[copy_chunk];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, from)) > 0) {
+        if (!to.write(chunk, got)) return false;
+    }
+    if (std::ferror(from)) {
+        error(ERROR, format("could not read '%s': %s", shown_name.c_str(), std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+bool refuse_overwrite(const std::string& target, const std::string& other) {
+    error(ERROR, format("will not overwrite '%s' with '%s'", target.c_str(), other.c_str()));
+    return false;
+}
+
+bool same_file(const struct stat& a, const char* path) {
+    struct stat b;
+    return stat(path, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The target must not be the interpreter or the program, under whatever name, nor a directory.
+bool target_allowed(const std::string& target) {
+    if (target == interpreter_path) return refuse_overwrite(target, interpreter_path);
+    if (target == main_file_name) return refuse_overwrite(target, main_file_name);
+    struct stat existing;
+    if (stat(target.c_str(), &existing) != 0) return true;
+    if (same_file(existing, own_executable)) return refuse_overwrite(target, interpreter_path);
+    if (!is_bound && same_file(existing, main_file_name.c_str())) return refuse_overwrite(target, main_file_name);
+    if (S_ISDIR(existing.st_mode)) {
+        error(ERROR, format("could not open '%s' for writing: %s", target.c_str(), std::strerror(EISDIR)));
+        return false;
+    }
+    return true;
+}
+
+// Each library after its import line, in the order of first import; the main program, first in
+// the chain, comes last, after the lines that end the import section.
+bool write_program_files(std::FILE* main_program, PendingFile& out) {
+    for (std::size_t i = 1; i < libfile_chain.size(); ++i) {
+        const Library* lib = libfile_chain[i];
+        FilePtr text = open_for_reading(lib->full_name.c_str(), lib->full_name);
+        if (!text) return false;
+        if (!out.write(format(library_line, lib->short_name.c_str())) || !copy_file(text.get(), lib->full_name, out))
+            return false;
+    }
+    return out.write(main_line) && out.write(end_of_import_line) && copy_file(main_program, main_file_name, out);
+}
+
+bool write_trailer(std::size_t embedded_length, PendingFile& out) {
+    if (embedded_length > max_embedded_length) {
+        error(ERROR, format("cannot bind a program of %zu bytes with its libraries, at most %zu fit", embedded_length,
+                            max_embedded_length));
+        return false;
+    }
+    return out.write(program_end) && out.write(length_line_start) &&
+           out.write(format("%0*zu\n", static_cast<int>(length_digits), embedded_length)) &&
+           out.write(cookie_line_start) && out.write(cookie) && out.write("\n");
+}
+
+}  // namespace
+
+bool mybind(const std::string& target) {
+    if (interactive) {
+        error(ERROR, "cannot bind a program when called interactive");
+        return false;
+    }
+    if (!target_allowed(target)) return false;
+    FilePtr interpreter = open_for_reading(own_executable, interpreter_path);
+    if (!interpreter) return false;
+    // A bound program's text is already in memory; its recorded names are no files.
+    FilePtr main_program;
+    if (!is_bound) {
+        main_program = open_for_reading(main_file_name.c_str(), main_file_name);
+        if (!main_program) return false;
+    }
+    PendingFile out(target);
+    if (!out.open()) return false;
+    if (infolevel >= DEBUG)
+        error(NOTE, format("binding %s and %s into %s", interpreter_path.c_str(), main_file_name.c_str(), target.c_str()));
+
+    if (!copy_file(interpreter.get(), interpreter_path, out)) return false;
+    std::size_t embedded_start = out.written();
+    bool written = is_bound ? out.write(embedded_text()) : write_program_files(main_program.get(), out);
+    return written && write_trailer(out.written() - embedded_start, out) && out.commit();
+}
