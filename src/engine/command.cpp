@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/diagnostics.h"
+#include "engine/fusion.h"
 #include "frontend/library.h"
 
 Command* cmdroot = nullptr;
@@ -59,4 +60,23 @@ Command* add_command(int type, const char* name) {
     lastcmd = cmd;
     cmdhead = end;
     return cmd;
+}
+
+static bool only_moves_on(int type) {
+    switch (type) {
+        case cLABEL: case cSUBLINK: case cNOP: case cBREAK_HERE: case cCONTINUE_HERE: case cCONTINUE_CORRECTION:
+        case cBREAK_MARK: case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void link_run_path() {
+    fuse_commands();
+    Command* next_real = cmdhead;
+    for (Command* cmd = cmdhead->prev; cmd; cmd = cmd->prev) {
+        cmd->run_next = next_real;
+        if (!only_moves_on(cmd->type)) next_real = cmd;
+    }
 }

@@ -31,6 +31,13 @@ struct Command {
     Library* lib = nullptr;
     int switch_id = 0;
     int sequence = 0;        // creation number, gives the order of labels
+    Command* run_next = nullptr;  // the next command that does something (labels and marks skipped)
+    // A fused sequence starting here (see fusion.h): its kind, its last command, a second operand or
+    // variable, and the operator or the decision of the sequence.
+    int fused = 0;
+    Command* fused_last = nullptr;
+    Command* fused_operand = nullptr;
+    Command* jump_out = nullptr;
 };
 
 extern Command* cmdroot;
@@ -50,5 +57,8 @@ Library* compile_library();
 int current_switch_id();
 
 void init_commands();
+// Links every command to the next one that does something, so that running skips labels and marks;
+// called whenever commands have been appended (after compiling and after compile at run time).
+void link_run_path();
 Command* add_command(int type, const char* name = nullptr);
 inline Command* add_command(int type, const std::string& name) { return add_command(type, name.c_str()); }

@@ -5,6 +5,7 @@
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/fuzz_limits.h"
+#include "engine/fusion.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
@@ -62,10 +63,16 @@ void run_it() {
     current = cmdroot;
     while (current != cmdhead && endreason == END_RUNNING) {
         Command* cmd = current;
-        if (infolevel >= DEBUG) std_diag("executing", cmd->type, cmd->name);
+        bool tracing = infolevel >= DEBUG;
+        if (tracing) std_diag("executing", cmd->type, cmd->name);
 #ifdef VEK_FUZZ
         if (fuzz_stops_at(cmd)) break;
 #endif
+        if (cmd->fused && !tracing) {
+            run_fused(cmd);
+            current = current->run_next;
+            continue;
+        }
         switch (cmd->type) {
             // Constants, variables and the stack.
             case cPUSHDBL: pushdbl(cmd); break;
@@ -94,7 +101,8 @@ void run_it() {
             case cANDSHORT: case cORSHORT: logical_shortcut(cmd); break;
 
             // Flow control.
-            case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB: case cCALL: case cQCALL: jump(cmd); break;
+            case cQGOTO: current = cmd->jump; break;
+            case cGOTO: case cGOSUB: case cQGOSUB: case cCALL: case cQCALL: jump(cmd); break;
             case cRETURN: case cRET_FROM_FUN: myreturn(cmd); break;
             case cDECIDE: decide(); break;
             case cSKIPPER: skipper(); continue;  // positions current on the selected jump itself
@@ -176,7 +184,8 @@ void run_it() {
 
             default: report_not_implemented(cmd); break;
         }
-        current = current->next;
+        // At debug level every command is traced, labels and marks included.
+        current = tracing ? current->next : current->run_next;
     }
     report_end();
 }

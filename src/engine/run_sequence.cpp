@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "bind/bind.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/text_file.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
@@ -117,18 +116,9 @@ void do_help(const std::string& word) {
     else unknown_option(word);
 }
 
-bool read_whole_file(const std::string& name, std::string& text) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
-}
-
 void open_program_file(const std::string& name) {
     if (main_file_name.empty()) main_file_name = name;
-    if (!read_whole_file(main_file_name, program_text)) {
+    if (!read_text_file(main_file_name, program_text)) {
         std::string reason = std::strerror(errno);
         error(ERROR, format("could not open '%s': %s", main_file_name.c_str(), reason.c_str()));
         endreason = END_ERROR;
@@ -346,6 +336,7 @@ void mmain(int argc, char** argv) {
         }
     } else {
         program_state = STATE_RUNNING;
+        link_run_path();
         run_it();
     }
     program_state = STATE_FINISHED;

@@ -30,17 +30,11 @@ void init_stack() {
     push()->kind = stROOT;
 }
 
-StackEntry* push() {
-    StackEntry* entry = stackhead;
-    if (!entry->prev) {
-        StackEntry* spare = new_entry();
-        spare->next = entry;
-        entry->prev = spare;
-    }
-    stackhead = entry->prev;
-    entry->shared = nullptr;
-    entry->cmd = nullptr;
-    return entry;
+StackEntry* push_new_record() {
+    StackEntry* spare = new_entry();
+    spare->next = stackhead;
+    stackhead->prev = spare;
+    return push();
 }
 
 std::string stackdesc(int kind) {
@@ -50,7 +44,7 @@ std::string stackdesc(int kind) {
     return format("type %d", kind);
 }
 
-StackEntry* pop(int kind) {
+StackEntry* pop_checked(int kind) {
     if (stackhead == stackroot) {
         error(FATAL, "Popped too much.");
     }

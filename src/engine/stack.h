@@ -38,8 +38,29 @@ extern StackEntry* stackroot;
 extern StackEntry* stackhead;
 
 void init_stack();
-StackEntry* push();
-StackEntry* pop(int kind);
+// The slow paths of push and pop: a new record, a mismatch or an empty stack.
+StackEntry* push_new_record();
+StackEntry* pop_checked(int kind);
+
+[[gnu::always_inline]] inline StackEntry* push() {
+    StackEntry* entry = stackhead;
+    if (!entry->prev) return push_new_record();
+    stackhead = entry->prev;
+    entry->shared = nullptr;
+    entry->cmd = nullptr;
+    return entry;
+}
+
+// Pops the top entry, checking it against the requested kind (or kind group).
+[[gnu::always_inline]] inline StackEntry* pop(int kind) {
+    StackEntry* entry = stackhead->next;
+    // The root record has no entry below it; requests for anything match every entry but the root's.
+    if (entry && (entry->kind == kind || (kind == stANY && entry->next))) {
+        stackhead = entry;
+        return entry;
+    }
+    return pop_checked(kind);
+}
 inline StackEntry* top_entry() { return stackhead->next; }
 std::string stackdesc(int kind);
 void swap();
@@ -49,7 +70,7 @@ void reshufflestack(StackEntry* entry);
 // Removes the entries from below the top `keep` entries (0 or 1) down to last_removed inclusive.
 void remove_below_top(int keep, StackEntry* last_removed);
 
-inline void push_number(double value) {
+[[gnu::always_inline]] inline void push_number(double value) {
     StackEntry* e = push();
     e->kind = stNUMBER;
     e->value = value;

@@ -1,5 +1,7 @@
 #include "engine/symbols.h"
 
+#include <vector>
+
 #include "engine/arrays.h"
 #include "engine/diagnostics.h"
 
@@ -7,6 +9,19 @@ SymbolList* symroot = nullptr;
 SymbolList* symhead = nullptr;
 
 namespace {
+
+// Calls create and drop a symbol list and its locals each time: both are kept for reuse instead of
+// going back to the allocator.
+std::vector<Symbol*> spare_symbols;
+std::vector<SymbolList*> spare_lists;
+
+template <typename Record>
+Record* take_spare(std::vector<Record*>& spares) {
+    if (spares.empty()) return new Record;
+    Record* record = spares.back();
+    spares.pop_back();
+    return record;
+}
 
 const char* array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
 
@@ -74,7 +89,7 @@ Symbol* get_sym(const std::string& name, int type, int mode) {
 }
 
 Symbol* create_symbol(int type, const std::string& name) {
-    Symbol* s = new Symbol;
+    Symbol* s = take_spare(spare_symbols);
     s->type = type;
     s->name = name;
     return s;
@@ -93,11 +108,17 @@ void freesym(Symbol* symbol) {
         else error(DEBUG, format("removing numeric symbol '%s'", symbol->name.c_str()));
     }
     if (!symbol->link) delete symbol->array;
-    delete symbol;
+    symbol->link = nullptr;
+    symbol->next = nullptr;
+    symbol->text.clear();
+    symbol->array = nullptr;
+    symbol->value = 0;
+    symbol->ordinal = 0;
+    spare_symbols.push_back(symbol);
 }
 
 void pushsymlist() {
-    SymbolList* list = new SymbolList;
+    SymbolList* list = take_spare(spare_lists);
     if (symhead) {
         symhead->above = list;
         list->below = symhead;
@@ -119,7 +140,11 @@ void popsymlist() {
     if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
     symhead = list->below;
     symhead->above = nullptr;
-    delete list;
+    // Only the global list uses its index, and it is never popped.
+    list->first = list->last = nullptr;
+    list->count = 0;
+    list->below = nullptr;
+    spare_lists.push_back(list);
 }
 
 void dump_sym() {

@@ -4,14 +4,10 @@
 #include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
+#include "engine/variables.h"
 #include "frontend/library.h"
 
 namespace {
-
-Symbol* cached_symbol(Command* cmd, int type) {
-    if (!cmd->symbol) cmd->symbol = get_sym(cmd->name, type, ADD_GLOBAL);
-    return cmd->symbol;
-}
 
 // The variable's name without the part from the at sign on (static variables).
 std::string short_name(const std::string& name) {
@@ -25,23 +21,23 @@ void pushdbl(Command* cmd) { push_number(cmd->number); }
 
 void pushstr(Command* cmd) { push_string(cmd->text); }
 
-void pushdblsym(Command* cmd) { push_number(cached_symbol(cmd, SYM_NUMBER)->value); }
+void pushdblsym(Command* cmd) { push_number(variable_symbol(cmd, SYM_NUMBER)->value); }
 
 void popdblsym(Command* cmd) {
     double value = pop(stNUMBER)->value;
-    cached_symbol(cmd, SYM_NUMBER)->value = value;
+    variable_symbol(cmd, SYM_NUMBER)->value = value;
 }
 
-void pushstrsym(Command* cmd) { push_string(cached_symbol(cmd, SYM_STRING)->text); }
+void pushstrsym(Command* cmd) { push_string(variable_symbol(cmd, SYM_STRING)->text); }
 
 void popstrsym(Command* cmd) {
     StackEntry* e = pop(stSTRING);
     // Swapping keeps both buffers: the variable's old text becomes the spare record's.
-    cached_symbol(cmd, SYM_STRING)->text.swap(e->text);
+    variable_symbol(cmd, SYM_STRING)->text.swap(e->text);
 }
 
 void pushstrptr(Command* cmd) {
-    Symbol* s = cached_symbol(cmd, SYM_STRING);
+    Symbol* s = variable_symbol(cmd, SYM_STRING);
     StackEntry* e = push();
     e->kind = stSTRING;
     e->shared = &s->text;

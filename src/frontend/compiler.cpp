@@ -242,4 +242,5 @@ void compile() {
     open_string(text);
     yyparse();
     add_command(cEND);
+    link_run_path();
 }

@@ -1,10 +1,9 @@
 #include "frontend/library.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/diagnostics.h"
+#include "engine/text_file.h"
 #include "engine/run_state.h"
 #include "frontend/compiler.h"
 #include "frontend/scanner.h"
@@ -27,15 +26,6 @@ std::string short_name_of(const std::string& path) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
-}
-
 // Finds a library in the current directory, then in the library directory.
 bool open_library(const std::string& name, std::string& full_name, std::string& text) {
     if (name.find('.') != std::string::npos) {
@@ -47,11 +37,11 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         return false;
     }
     full_name = name + ".vek";
-    if (read_file(full_name, text)) return true;
+    if (read_text_file(full_name, text)) return true;
     std::string dir = library_path;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
     full_name = dir + name + ".vek";
-    if (read_file(full_name, text)) return true;
+    if (read_text_file(full_name, text)) return true;
     error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
     return false;
 }

@@ -435,11 +435,13 @@ TEST_F(ImportTest, FailedImportEndsInput) {
               "---Error: couldn't open library '" + (dir / "missing.vek").string() + "'\n");
 }
 
+// Each import line of a bound program replaces the one before it, so one end of a library closes
+// them all before the end of the program.
 TEST_F(ImportTest, BoundProgramKeepsOneBuffer) {
     is_bound = true;
     EXPECT_EQ(scan_program("import geo\nx\nimport main\ny\n"),
               (std::vector<std::string>{"import", "sep 0", "sep 1", "sym x", "sep 1", "import", "sep 0", "sep 1",
-                                        "sym y", "sep 1", "sep -1", "sep -1", "eoprog"}));
+                                        "sym y", "sep 1", "sep -1", "eoprog"}));
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "engine/fusion.h"
+
+#include "engine/command.h"
+#include "engine/stack.h"
+#include "engine/variables.h"
+
+namespace {
+
+// A simple operand is a number constant, a numeric variable, or a negated constant; it has no
+// effect but its value.
+bool is_simple_operand(const Command* c) {
+    return c->type == cPUSHDBL || c->type == cPUSHDBLSYM;
+}
+
+Command* after_operand(Command* c) {
+    if (c->type == cPUSHDBL && c->next->type == cNEGATE) return c->next->next;
+    return c->next;
+}
+
+[[gnu::always_inline]] inline double operand_value(Command* c) {
+    if (c->type == cPUSHDBLSYM) return variable_symbol(c, SYM_NUMBER)->value;
+    return c->next->type == cNEGATE ? -c->number : c->number;
+}
+
+bool is_fusable_operator(int type) {
+    switch (type) {
+        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+[[gnu::always_inline]] inline double apply(int op, double left, double right) {
+    switch (op) {
+        case cDBLADD: return left + right;
+        case cDBLMIN: return left - right;
+        case cDBLMUL: return left * right;
+        case cLT: return left < right;
+        case cGT: return left > right;
+        case cLE: return left <= right;
+        case cGE: return left >= right;
+        case cEQ: return left == right;
+        default: return left != right;
+    }
+}
+
+// The commands of one pass of a for loop, from its first bound to the jump out of the loop.
+struct ForPass {
+    Command* start;
+    Command* end;
+    Command* step;
+    Command* skiponce;
+    Command* variable;  // the PUSHDBLSYM v after label M
+    Command* decide;
+};
+
+bool match_for_pass(Command* head, ForPass& pass) {
+    pass.start = head;
+    if (!is_simple_operand(pass.start)) return false;
+    pass.end = after_operand(pass.start);
+    if (!is_simple_operand(pass.end)) return false;
+    pass.step = after_operand(pass.end);
+    if (!is_simple_operand(pass.step)) return false;
+    Command* c = after_operand(pass.step);
+    static const int layout[] = {cSKIPONCE, cGOTO, cSTARTFOR, cPOPDBLSYM, cLABEL, cPUSHDBLSYM, cFORINCREMENT,
+                                 cPOPDBLSYM, cPUSHDBLSYM, cFORCHECK, cDECIDE};
+    Command* found[sizeof layout / sizeof layout[0]];
+    for (size_t i = 0; i < sizeof layout / sizeof layout[0]; ++i, c = c->next) {
+        // The two jumps may already have turned into their quick form.
+        int type = c->type == cQGOTO ? cGOTO : c->type;
+        if (type != layout[i]) return false;
+        found[i] = c;
+    }
+    pass.skiponce = found[0];
+    pass.variable = found[5];
+    pass.decide = found[10];
+    return true;
+}
+
+void run_for_pass(Command* head) {
+    ForPass pass;
+    pass.start = head;
+    pass.end = after_operand(head);
+    pass.step = after_operand(pass.end);
+    pass.skiponce = head->fused_last;
+    pass.variable = head->fused_operand;
+    pass.decide = head->jump_out;
+    double start = operand_value(pass.start);
+    double end = operand_value(pass.end);
+    double step = operand_value(pass.step);
+    Symbol* v = variable_symbol(pass.variable, SYM_NUMBER);
+    if (pass.skiponce->tag) {
+        // First pass after entering from above: the variable starts one step before the start.
+        pass.skiponce->tag = 0;
+        v->value = start - step;
+    }
+    v->value = v->value + step;
+    double value = v->value;
+    bool inside = (end >= value && start <= value && step >= 0) || (start >= value && end <= value && step <= 0);
+    // Inside: skip the jump out of the loop, as DECIDE would.
+    current = inside ? pass.decide->next : pass.decide;
+}
+
+}  // namespace
+
+void fuse_commands() {
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        c->fused = NOT_FUSED;
+        ForPass pass;
+        if (match_for_pass(c, pass)) {
+            c->fused = fFOR_PASS;
+            c->fused_last = pass.skiponce;
+            c->fused_operand = pass.variable;
+            c->jump_out = pass.decide;
+            continue;
+        }
+        if (!is_simple_operand(c)) continue;
+        Command* second = after_operand(c);
+        if (second == cmdhead || !is_simple_operand(second)) {
+            if (second != cmdhead && second->type == cPOPDBLSYM) {
+                c->fused = fCOPY;
+                c->fused_last = second;
+            }
+            continue;
+        }
+        Command* op = after_operand(second);
+        if (op == cmdhead || !is_fusable_operator(op->type)) continue;
+        c->fused_operand = second;
+        c->fused_last = op;
+        if (op->next->type == cDECIDE) {
+            c->fused = fBINARY_DECIDE;
+            c->fused_last = op->next;
+        } else if (op->next->type == cPOPDBLSYM) {
+            c->fused = fBINARY_STORE;
+            c->fused_last = op->next;
+        } else {
+            c->fused = fBINARY;
+        }
+        c->jump_out = op;
+    }
+}
+
+void run_fused(Command* head) {
+    switch (head->fused) {
+        case fCOPY:
+            variable_symbol(head->fused_last, SYM_NUMBER)->value = operand_value(head);
+            current = head->fused_last;
+            return;
+        case fFOR_PASS:
+            run_for_pass(head);
+            return;
+        default:
+            break;
+    }
+    double result = apply(head->jump_out->type, operand_value(head), operand_value(head->fused_operand));
+    switch (head->fused) {
+        case fBINARY:
+            push_number(result);
+            current = head->fused_last;
+            return;
+        case fBINARY_DECIDE:
+            // DECIDE skips the command after it when the result is true.
+            current = result != 0 ? head->fused_last->next : head->fused_last;
+            return;
+        default:  // fBINARY_STORE
+            variable_symbol(head->fused_last, SYM_NUMBER)->value = result;
+            current = head->fused_last;
+            return;
+    }
+}
