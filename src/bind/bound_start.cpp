@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "bind/bind.h"
 #include "bind/bound_files.h"
@@ -42,9 +43,45 @@ bool read_length(std::FILE* file, std::size_t& length) {
     return true;
 }
 
+// Where the names of the library import lines that binding wrote start in the embedded text.
+std::vector<std::size_t> header_offsets;
+
+// Binding writes every library after a line "import NAME" of its own, in the order of first import,
+// then the line "import main". A library's text can import only libraries that come after it (an
+// earlier one would be a second import, which binding refuses), so, walking back from "import main",
+// an import line of a name not met yet is the header of the library before it.
+void find_library_headers() {
+    header_offsets.clear();
+    std::string main_marker = std::string(main_line) + std::string(end_of_import_line);
+    std::size_t end = embedded.find(main_marker);
+    if (end == std::string::npos) return;
+    std::vector<std::string> seen;
+    const std::string prefix = "\nimport ";
+    for (std::size_t at = embedded.rfind(prefix, end == 0 ? 0 : end - 1); at != std::string::npos && at < end;
+         at = at == 0 ? std::string::npos : embedded.rfind(prefix, at - 1)) {
+        std::size_t name_start = at + prefix.size();
+        std::size_t line_end = embedded.find('\n', name_start);
+        if (line_end == std::string::npos || line_end > end) continue;
+        std::string name = embedded.substr(name_start, line_end - name_start);
+        if (name.empty() || name.find_first_of(" \t:") != std::string::npos) continue;
+        bool known = false;
+        for (const std::string& s : seen) known = known || s == name;
+        if (known) continue;
+        seen.push_back(name);
+        header_offsets.push_back(name_start - 1);  // the scanner's name token starts with the blank
+    }
+}
+
 }  // namespace
 
 const std::string& embedded_text() { return embedded; }
+
+bool is_bound_header(std::size_t name_offset) {
+    for (std::size_t offset : header_offsets) {
+        if (offset == name_offset) return true;
+    }
+    return false;
+}
 
 bool isbound(std::string& program) {
     if (interpreter_path.empty()) error(FATAL, "interpreter_path is not set !");
@@ -72,5 +109,6 @@ bool isbound(std::string& program) {
         return false;
     }
     embedded.assign(program, 0, length);
+    find_library_headers();
     return true;
 }

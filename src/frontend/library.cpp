@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bind/bind.h"
 #include "engine/diagnostics.h"
 #include "engine/text_file.h"
 #include "engine/run_state.h"
@@ -97,6 +98,12 @@ bool import_bound_piece(const std::string& name) {
     if (end_of_import || name == "__END_OF_IMPORT") {
         if (include_stack_ptr >= 0) libfile_stack[include_stack_ptr]->line = end_of_import ? yylineno : 0;
         end_of_import = true;
+        return true;
+    }
+    if (name != "main" && !is_bound_header(token_offset())) {
+        // A library's own import of another library, whose text follows later under its own
+        // header line: nothing to do here, and the line count goes on.
+        libfile_stack[include_stack_ptr]->line = yylineno;
         return true;
     }
     Library* lib = new_file(name, nullptr);  // the existing record when the name was met before

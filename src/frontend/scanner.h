@@ -1,5 +1,6 @@
 // The scanner's interface to the rest of the front end.
 #pragma once
+#include <cstddef>
 #include <string>
 
 extern int yylineno;
@@ -18,5 +19,7 @@ void scan_main_stdin();
 void open_string(const std::string& text);
 // Pushes a library's text as the new innermost buffer.
 void scan_library_text(const std::string& text, int depth);
+// Where the current token starts in the text of the active buffer.
+std::size_t token_offset();
 // The text of the last token, for syntax error reports.
 const char* last_token_text();

@@ -137,6 +137,29 @@ EOF
 }
 
 # A bound program that binds again copies itself whole and appends the same text once more.
+# A library that imports another: in the bound program the rest of the importing library keeps its
+# own names, as when the files are read.
+nested_libraries() {
+    cat > outer.vek <<'EOF'
+import inner
+export sub outerf()
+  return hidden() + innerf()
+end sub
+sub hidden()
+  return 10
+end sub
+EOF
+    cat > inner.vek <<'EOF'
+export sub innerf()
+  return 5
+end sub
+EOF
+    printf 'import outer\nprint outerf(), outer.hidden(), inner.innerf()\n' > nested.vek
+    bind_into nested.vek ../empty/nested
+    expect_layout ../empty/nested nested.vek outer.vek inner.vek
+    expect_same "bound program with nested libraries" "$("$vek" nested.vek)" "$(../empty/nested 2>&1)"
+}
+
 rebind_from_bound() {
     cat > rebind.vek <<'EOF'
 import geo
