@@ -1,0 +1,83 @@
+// Runs one golden program and checks it against the expectations in its own comments.
+//
+//   golden_runner VEK_BINARY FILE.vek
+//
+// The program runs as `vek [vek-args] NAME.vek [args]` in its own directory. Exit status 0 when
+// standard output, standard error and the exit code are as expected; 1 with a report of the
+// differences when not; 2 when the program cannot be checked at all (bad directive, no binary).
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "child_process.h"
+#include "directives.h"
+#include "line_diff.h"
+
+namespace {
+
+constexpr int CHECK_PASSED = 0;
+constexpr int CHECK_FAILED = 1;
+constexpr int CANNOT_CHECK = 2;
+
+golden::ChildRequest request_for(const std::filesystem::path& vek, const std::filesystem::path& program,
+                                 const golden::Expectations& expected) {
+    golden::ChildRequest request;
+    request.program = vek;
+    request.arguments = expected.vek_args;
+    request.arguments.push_back(program.filename().string());
+    request.arguments.insert(request.arguments.end(), expected.args.begin(), expected.args.end());
+    request.working_directory = program.parent_path();
+    request.environment = expected.environment;
+    for (const std::string& line : expected.stdin_lines) request.standard_input += line + "\n";
+    request.time_limit = std::chrono::seconds(expected.timeout_seconds);
+    return request;
+}
+
+// Reports how the run ended when that is not the expected exit; true when it is.
+bool check_ending(std::ostream& out, const golden::Expectations& expected, const golden::ChildResult& result) {
+    if (result.timed_out) {
+        out << "timed out after " << expected.timeout_seconds << " s and was killed\n";
+        return false;
+    }
+    if (result.signal != 0) {
+        out << "killed by signal " << result.signal << " (" << strsignal(result.signal) << ")\n";
+        return false;
+    }
+    if (result.exit_code != expected.exit_code) {
+        out << "exit code differs: expected " << expected.exit_code << ", got " << result.exit_code << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: golden_runner VEK_BINARY FILE.vek\n";
+        return CANNOT_CHECK;
+    }
+    try {
+        // Absolute, because the program runs in its own directory.
+        const std::filesystem::path vek = std::filesystem::absolute(argv[1]).lexically_normal();
+        const std::filesystem::path program = std::filesystem::absolute(argv[2]).lexically_normal();
+        golden::Expectations expected = golden::read_expectations(program);
+        golden::ChildResult result = golden::run_child(request_for(vek, program, expected));
+
+        // Every check runs, so that one report shows all that went wrong.
+        bool passed = check_ending(std::cout, expected, result);
+        passed &= golden::report_differences(std::cout, "standard output", expected.stdout_lines,
+                                             golden::split_lines(result.standard_output));
+        passed &= golden::report_differences(std::cout, "standard error", expected.stderr_lines,
+                                             golden::split_lines(result.standard_error));
+        if (passed) return CHECK_PASSED;
+        std::cout << "FAILED: " << argv[2] << "\n";
+        return CHECK_FAILED;
+    } catch (const std::runtime_error& error) {  // a bad directive, a binary that does not run, ...
+        std::cerr << "golden_runner: " << error.what() << "\n";
+    }
+    return CANNOT_CHECK;
+}
