@@ -1,21 +1,16 @@
-// Process entry: runs the interpreter on its own thread and returns its exit code.
-#include <pthread.h>
-
-#include <thread>
-
+// Process entry: the interpreter runs on its own thread; the main thread is kept for the GUI, which
+// starts only when a program first needs it.
 #include "engine/run_sequence.h"
 #include "engine/run_state.h"
+#include "gui/gui_host.h"
 
 int main(int argc, char** argv) {
-    int status = 0;
-    std::thread interpreter([&] {
-        pthread_setname_np(pthread_self(), "VekInterpreter");
+    int status = run_with_gui(argc, argv, [&] {
         try {
             mmain(argc, argv);
         } catch (const ProgramEnd& end) {
-            status = end.code;
+            return end.code;
         }
     });
-    interpreter.join();
     return status & 0xff;
 }

@@ -17,6 +17,7 @@
 #include "engine/diagnostics.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
+#include "gui/gui_functions.h"
 #include "io/screen.h"
 #include "io/streams.h"
 
@@ -77,6 +78,8 @@ void report_not_implemented(int kind) {
 }  // namespace
 
 void function(Command* cmd) {
+    // The GUI functions pop their own arguments and reach the application object.
+    if (gui_function(cmd)) return;
     int kind = cmd->args;
     Arguments a;
     for (int i = argument_count(kind) - 1; i >= 0; --i) a.entry[i] = pop(stSTRING_OR_NUMBER);

@@ -12,18 +12,13 @@
 #include "engine/symbols.h"
 #include "frontend/library.h"
 #include "io/peek_poke.h"
+#include "gui/gui_functions.h"
 #include "io/streams.h"
 
 namespace {
 
 // The program's arguments before this one have been read by peek$("argument").
 size_t next_argument = 0;
-
-// Sizes of the GUI's standard elements.
-constexpr double SCROLLBAR_WIDTH = 14;
-constexpr double TAB_HEIGHT = 25;
-// The menu height when no window has a menu bar.
-constexpr double NO_MENU_BAR = -1;
 
 // Names are compared in lower case; the buffer is kept for the next call.
 const std::string& lowered(const std::string& name) {
@@ -109,10 +104,11 @@ double peek(const std::string& raw_name) {
     // The terminal screen has no size before it is started, and this build opens no desktop and
     // no menu bar: the screen and GUI layers answer these once they are there.
     if (name == "screenheight" || name == "screenwidth") return 0;
-    if (name == "desktopwidth" || name == "desktopheight") return 0;
-    if (name == "scrollbarwidth") return SCROLLBAR_WIDTH;
-    if (name == "menuheight") return NO_MENU_BAR;
-    if (name == "tabheight") return TAB_HEIGHT;
+    if (name == "desktopwidth") return vi_DesktopWidth();
+    if (name == "desktopheight") return vi_DesktopHeight();
+    if (name == "scrollbarwidth") return vi_ScrollbarWidth();
+    if (name == "menuheight") return vi_MenuHeight();
+    if (name == "tabheight") return vi_TabHeight();
     if (name == "argument" || name == "arguments") return remaining_arguments();
     if (name == "version") return 1.0;
     if (name == "error") return errorcode;

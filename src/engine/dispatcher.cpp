@@ -10,6 +10,7 @@
 #include "engine/run_state.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
+#include "gui/gui_routines.h"
 #include "io/streams.h"
 
 namespace {
@@ -176,6 +177,21 @@ void run_it() {
             case cCLEARSCR: clearscreen(); break;
             case cCOLOUR: colour(cmd); break;
             case cPUTCHAR: putchars(); break;
+
+            // GUI: windows, views and localisation.
+            case cOPENWIN: openwin(cmd); break;
+            case cCLOSEWIN: closewin(cmd); break;
+            case cWINSET1: winset1(cmd); break;
+            case cWINSET3: winset3(cmd); break;
+            case cWINSET4: winset4(cmd); break;
+            case cWINSHOW: winshow(cmd); break;
+            case cWINHIDE: winhide(cmd); break;
+            case cSETLAYOUT: setlayout(cmd); break;
+            case cVIEW: view(cmd); break;
+            case cWINCLEAR: winclear(cmd); break;
+            case cDROPZONE: dropzone(cmd); break;
+            case cLOCALIZE: localize(cmd); break;
+            case cLOCALIZE2: localize2(cmd); break;
 
             // Marks and labels only move on.
             case cLABEL: case cSUBLINK: case cNOP: case cBREAK_HERE: case cCONTINUE_HERE: case cCONTINUE_CORRECTION:

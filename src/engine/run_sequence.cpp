@@ -17,6 +17,7 @@
 #include "frontend/compiler.h"
 #include "frontend/library.h"
 #include "frontend/scanner.h"
+#include "gui/bridge/bridge.h"
 #include "io/streams.h"
 
 void run_it();
@@ -289,6 +290,7 @@ bool equal(const char* option, const char* word, int min) {
 }
 
 void mmain(int argc, char** argv) {
+    appdirectory = vi_GetApplicationDirectory();
     program_state = STATE_STARTING;
     infolevel = WARNING;
     library_path.clear();

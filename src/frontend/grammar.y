@@ -59,6 +59,9 @@
 %type <text> symbol_or_lineno function_or_array stringfunction_or_array function_name
 %type <fnum> number const
 
+// GUI functions without parentheses end with an argument expression; giving them the lowest
+// precedence lets that argument run on as far as it can (thread remove "teamid", pid + 1).
+%precedence GUI_LAST_ARGUMENT
 %left tOR
 %left tAND
 %precedence tNOT
@@ -181,6 +184,7 @@ statement: %empty
     | tPRINT printintro printlist print_end
     | tINPUT { tileol = 0; } inputbody
     | tLINE tINPUT { tileol = 1; } inputbody
+    | gui_statement
     ;
 
 assignment: tSYMBOL tEQU expression { named(cPOPDBLSYM, qualified($1)); }
@@ -743,6 +747,7 @@ function: tRAN '(' ')' { create_function(0); }
     | tTOKEN '(' string_expression ',' string_arrayref ',' string_expression ')' { add_command(cTOKEN2); }
     | tSPLIT '(' string_expression ',' string_arrayref ')' { add_command(cSPLIT); }
     | tSPLIT '(' string_expression ',' string_arrayref ',' string_expression ')' { add_command(cSPLIT2); }
+    | gui_function
     ;
 
 string_expression: tSTRSYM { named(cPUSHSTRSYM, qualified($1)); }
@@ -791,6 +796,41 @@ string_function: tLEFT '(' string_expression ',' expression ')' { create_functio
     | tSPLITALT '(' string_scalar_or_array ')' { add_command(cSPLITALT); }
     | tSPLITALT '(' string_scalar_or_array ',' string_expression ')' { add_command(cSPLITALT2); }
     | tEXECUTE2 '(' call_list ')' { add_command(cEXECUTE2)->text = dotify("", false); add_command(cSWAP); add_command(cPOP); }
+    | gui_string_function
+    ;
+
+/* ---- GUI statements and functions ----
+   Each statement compiles to its arguments, in the order written, and one command of its own
+   kind; each function to its arguments and a cFUNCTION command with its function kind. */
+
+gui_statement: tWINDOW tOPEN expression ',' expression to expression ',' expression ',' string_expression ','
+      string_expression { add_command(cOPENWIN); }
+    | tWINDOW tCLOSE string_expression { add_command(cCLOSEWIN); }
+    | tWINDOW tSET string_expression ',' string_expression { add_command(cWINSET4); }
+    | tWINDOW tSET string_expression ',' string_expression ',' string_expression { add_command(cWINSET1); }
+    | tWINDOW tSET string_expression ',' string_expression ',' expression ',' expression { add_command(cWINSET3); }
+    | tWINDOW tSHOW string_expression { add_command(cWINSHOW); }
+    | tWINDOW tHIDE string_expression { add_command(cWINHIDE); }
+    | tLAYOUT string_expression ',' string_expression { add_command(cSETLAYOUT); }
+    | tVIEW expression ',' expression to expression ',' expression ',' string_expression ',' string_expression {
+          add_command(cVIEW);
+      }
+    | tVIEW tREMOVE string_expression { add_command(cWINCLEAR); }
+    | tVIEW tDROPZONE string_expression { add_command(cDROPZONE); }
+    | tLOCALIZE { add_command(cLOCALIZE); }
+    | tLOCALIZE string_expression { add_command(cLOCALIZE2); }
+    ;
+
+gui_function: tWINDOW tCOUNT { create_function(4); }
+    | tWINDOW tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(78); }
+    | tNUMMESSAGE tMSEND string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(88); }
+    | tTHREAD tREMOVE string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(89); }
+    | tTHREAD tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(90); }
+    ;
+
+gui_string_function: tMESSAGE { create_function(3); }
+    | tMESSAGE '(' ')' { create_function(3); }
+    | tTRANSLATE '(' string_expression ')' { create_function(42); }
     ;
 
 %%

@@ -1,0 +1,33 @@
+// The texts waiting for `message$`: the application's own and those of each window. Qt's handlers
+// append them on the GUI thread; `message$` drains them on the interpreter thread, so the
+// application's texts and each window's have a lock of their own.
+#pragma once
+#include <QMutex>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/app/window_texts.h"
+
+class MessageQueue {
+public:
+    // The texts of a newly opened window; they are collected after those of earlier windows.
+    std::shared_ptr<WindowTexts> open_window();
+    // A closed window's unread texts are dropped with it.
+    void close_window(const std::shared_ptr<WindowTexts>& texts);
+
+    // The platform asks the application to quit: one "_QuitRequested|" however often it asks.
+    void request_quit();
+    // A text addressed to the application itself (from another program).
+    void add_application_text(const std::string& text);
+
+    // Everything queued: the quit request, the application's texts, then each window's in the
+    // order the windows were opened. All of it is cleared, and none of it is cut short.
+    std::string collect();
+
+private:
+    QMutex lock_;  // guards the three fields below
+    bool quit_requested_ = false;
+    std::string application_texts_;
+    std::vector<std::shared_ptr<WindowTexts>> windows_;
+};

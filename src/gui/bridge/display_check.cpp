@@ -1,0 +1,58 @@
+#include "gui/bridge/display_check.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Qt's platform name: QT_QPA_PLATFORM up to its first option or fallback, else what Qt picks by
+// itself from the session.
+std::string chosen_platform() {
+    std::string platform = environment("QT_QPA_PLATFORM");
+    platform = platform.substr(0, platform.find_first_of(":;"));
+    if (!platform.empty()) return platform;
+    if (!environment("DISPLAY").empty()) return "xcb";
+    if (!environment("WAYLAND_DISPLAY").empty()) return "wayland";
+    return "";
+}
+
+// Connects to the X server once and disconnects, through the X client library that Qt's own
+// platform plugin uses; loaded here so that the interpreter itself does not depend on it.
+std::string x_display_problem(const std::string& display) {
+    if (display.empty()) return "Can not open a window: DISPLAY is not set";
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb) return "Can not open a window: the X client library libxcb.so.1 is not installed";
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    auto has_error = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    std::string problem;
+    if (!connect || !has_error || !disconnect) {
+        problem = "Can not open a window: libxcb.so.1 lacks xcb_connect";
+    } else {
+        void* connection = connect(display.c_str(), nullptr);
+        if (has_error(connection)) problem = "Can not open a window: display '" + display + "' can not be opened";
+        disconnect(connection);
+    }
+    dlclose(xcb);
+    return problem;
+}
+
+}  // namespace
+
+std::string display_problem() {
+    std::string platform = chosen_platform();
+    if (platform.empty()) return "Can not open a window: no display (set DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM)";
+    if (platform == "xcb") return x_display_problem(environment("DISPLAY"));
+    if (platform == "wayland" && environment("WAYLAND_DISPLAY").empty())
+        return "Can not open a window: WAYLAND_DISPLAY is not set";
+    return "";
+}

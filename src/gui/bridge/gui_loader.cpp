@@ -1,0 +1,48 @@
+#include "gui/bridge/gui_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <vector>
+
+#include "gui/gui_api.h"
+
+namespace {
+
+constexpr const char* library_file = "libvekgui.so";
+
+}  // namespace
+
+std::string executable_directory() {
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof path)) return "";
+    std::string exe(path, static_cast<size_t>(length));
+    return exe.substr(0, exe.find_last_of('/'));
+}
+
+const GuiEntryPoints* load_gui_library(std::string& failure) {
+    std::vector<std::string> candidates;
+    std::string beside = executable_directory();
+    if (!beside.empty()) candidates.push_back(beside + "/" + library_file);
+    candidates.push_back(std::string(VEK_GUI_LIBRARY_DIR) + "/" + library_file);
+
+    // dlerror's texts name the file they are about.
+    std::string reasons;
+    for (const std::string& candidate : candidates) {
+        if (!reasons.empty()) reasons += "; ";
+        void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            reasons += dlerror();
+            continue;
+        }
+        using Entry = const GuiEntryPoints* (*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(handle, VEKGUI_ENTRY_POINTS_SYMBOL));
+        if (entry) return entry();
+        reasons += candidate + ": no " VEKGUI_ENTRY_POINTS_SYMBOL;
+        dlclose(handle);
+    }
+    failure = "Can not load the GUI library: " + reasons;
+    return nullptr;
+}

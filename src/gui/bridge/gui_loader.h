@@ -1,0 +1,12 @@
+// Finding and loading the GUI library libvekgui: beside the running executable first (the build
+// tree, a bound program shipped with it), then in the installed library directory.
+#pragma once
+#include <string>
+
+struct GuiEntryPoints;
+
+// The directory that holds the running executable.
+std::string executable_directory();
+
+// The library's entry points, or null with the places looked at and why each failed in failure.
+const GuiEntryPoints* load_gui_library(std::string& failure);

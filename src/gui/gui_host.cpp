@@ -1,0 +1,107 @@
+#include "gui/gui_host.h"
+
+#include <pthread.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "gui/bridge/display_check.h"
+#include "gui/bridge/gui_loader.h"
+#include "gui/bridge/signature.h"
+#include "gui/gui_api.h"
+
+namespace {
+
+enum class GuiState { not_started, requested, running, failed };
+
+// Shared by the two threads. argc and argv are set before the interpreter starts; the other fields
+// are read and written under the lock.
+struct Host {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool hosting = false;  // run_with_gui is in charge of the main thread
+    bool interpreter_done = false;
+    GuiState state = GuiState::not_started;
+    std::string failure;
+    const GuiEntryPoints* library = nullptr;
+    int argc = 0;
+    char** argv = nullptr;
+};
+
+Host host;
+
+void set_state(GuiState state, const std::string& failure = {}) {
+    std::lock_guard<std::mutex> guard(host.lock);
+    host.state = state;
+    host.failure = failure;
+    host.changed.notify_all();
+}
+
+// Main thread: load the library and run the application until the interpreter has finished.
+void run_application() {
+    std::string failure;
+    const GuiEntryPoints* library = load_gui_library(failure);
+    if (!library) {
+        set_state(GuiState::failed, failure);
+        return;
+    }
+    GuiStart start;
+    start.program_name = host.argc > 0 ? host.argv[0] : "vek";
+    start.runtime_directory = runtime_directory();
+    start.scripting_socket = scripting_socket_path(read_signature(host.argc, host.argv));
+    start.ready = [library] {
+        std::lock_guard<std::mutex> guard(host.lock);
+        host.library = library;
+        host.state = GuiState::running;
+        host.changed.notify_all();
+    };
+    if (!library->run(start, failure)) set_state(GuiState::failed, failure);
+}
+
+}  // namespace
+
+int run_with_gui(int argc, char** argv, const std::function<int()>& body) {
+    host.hosting = true;
+    host.argc = argc;
+    host.argv = argv;
+    int status = 0;
+    std::thread interpreter([&] {
+        pthread_setname_np(pthread_self(), "VekInterpreter");
+        status = body();
+        std::lock_guard<std::mutex> guard(host.lock);
+        if (host.state == GuiState::running) host.library->quit();
+        host.interpreter_done = true;
+        host.changed.notify_all();
+    });
+    std::unique_lock<std::mutex> guard(host.lock);
+    host.changed.wait(guard, [] { return host.interpreter_done || host.state == GuiState::requested; });
+    bool gui_requested = !host.interpreter_done;
+    guard.unlock();
+    if (gui_requested) run_application();
+    interpreter.join();
+    return status;
+}
+
+const GuiEntryPoints* gui_library() {
+    std::unique_lock<std::mutex> guard(host.lock);
+    if (host.state == GuiState::not_started) {
+        std::string problem = !host.hosting ? "Can not open a window: the interpreter runs without its GUI host" : display_problem();
+        if (!problem.empty()) {
+            host.state = GuiState::failed;
+            host.failure = problem;
+            return nullptr;
+        }
+        host.state = GuiState::requested;
+        host.changed.notify_all();
+        host.changed.wait(guard, [] { return host.state != GuiState::requested; });
+    }
+    return host.state == GuiState::running ? host.library : nullptr;
+}
+
+const std::string& gui_failure() { return host.failure; }
+
+bool gui_running() {
+    std::lock_guard<std::mutex> guard(host.lock);
+    return host.state == GuiState::running;
+}

@@ -1,0 +1,27 @@
+#include "gui/windows/resize_follower.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "gui/windows/resizing_mode.h"
+
+ResizeFollower::ResizeFollower(QWidget* parent) : QObject(parent) { parent->installEventFilter(this); }
+
+void ResizeFollower::attach(QWidget* child, int mode) {
+    QWidget* parent = child->parentWidget();
+    auto* follower = parent->findChild<ResizeFollower*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!follower) follower = new ResizeFollower(parent);
+    follower->placements_.insert(child, {mode, child->geometry(), parent->size()});
+    connect(child, &QObject::destroyed, follower, [follower, child] { follower->placements_.remove(child); });
+}
+
+bool ResizeFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        QSize now = static_cast<QWidget*>(watched)->size();
+        for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement) {
+            const Placement& p = placement.value();
+            placement.key()->setGeometry(follow(p.mode, p.placed, p.placed_in, now));
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
