@@ -61,13 +61,6 @@ void push_character(double x) {
     push_text(text);
 }
 
-// inkey$ and getscreen$ need the terminal screen, which only 'clear screen' starts.
-void push_screen_query() {
-    if (!screen_active()) error(ERROR, "need to call 'clear screen' first");
-    text.clear();
-    push_text(text);
-}
-
 void report_not_implemented(int kind) {
     error(ERROR, "function called but not implemented");
     bool string_result = kind >= 0 && kind < FUNCTION_KINDS && result_type[static_cast<size_t>(kind)] == 's';
@@ -147,7 +140,8 @@ void function(Command* cmd) {
         case fPEEK_NAMED: peek_named(a.string(0), a.string(1), text); push_text(text); break;
         case fPEEK_STREAM: push_number(peek_stream(a.integer(0))); break;
         case fTELL: push_number(tell_stream(a.integer(0))); break;
-        case fINKEY: case fGETSCREEN: push_screen_query(); break;
+        case fINKEY: inkey(a.number(0), text); push_text(text); break;
+        case fGETSCREEN: getchars(a.integer(0), a.integer(1), a.integer(2), a.integer(3), text); push_text(text); break;
 
         default: report_not_implemented(kind); break;
     }

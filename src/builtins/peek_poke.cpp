@@ -13,6 +13,7 @@
 #include "frontend/library.h"
 #include "io/peek_poke.h"
 #include "gui/gui_functions.h"
+#include "io/screen.h"
 #include "io/streams.h"
 
 namespace {
@@ -101,9 +102,9 @@ bool poke_number(const std::string& name, double value) {
 
 double peek(const std::string& raw_name) {
     const std::string& name = lowered(raw_name);
-    // The terminal screen has no size before it is started, and this build opens no desktop and
-    // no menu bar: the screen and GUI layers answer these once they are there.
-    if (name == "screenheight" || name == "screenwidth") return 0;
+    // The terminal screen has no size before 'clear screen' starts it.
+    if (name == "screenheight") return screen_lines();
+    if (name == "screenwidth") return screen_columns();
     if (name == "desktopwidth") return vi_DesktopWidth();
     if (name == "desktopheight") return vi_DesktopHeight();
     if (name == "scrollbarwidth") return vi_ScrollbarWidth();

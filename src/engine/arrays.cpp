@@ -13,6 +13,7 @@
 #include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
+#include "engine/variables.h"
 #include "frontend/library.h"
 
 namespace {
@@ -118,7 +119,7 @@ Array* create_array(char type, int dimensions) {
 void dim(Command* cmd) {
     if (!count_indices(cmd, false)) return;
     bool declared_local = std::islower(cmd->tag);
-    Symbol* symbol = get_sym(cmd->name, SYM_ARRAY, declared_local ? ADD_LOCAL : ADD_GLOBAL);
+    Symbol* symbol = command_symbol(cmd, SYM_ARRAY, declared_local ? ADD_LOCAL : ADD_GLOBAL);
     if (search_label(cmd->name, MATCH_SUB | MATCH_SUBLINK)) {
         error(ERROR, format("array '%s()' conflicts with user subroutine", strip(cmd->name).c_str()));
         return;
@@ -159,7 +160,7 @@ void dim(Command* cmd) {
 
 void doarray(Command* cmd) {
     int mode = cmd->tag;
-    if (!cmd->symbol) cmd->symbol = get_sym(cmd->name, SYM_ARRAY, SEARCH);
+    if (!cmd->symbol) cmd->symbol = command_symbol(cmd, SYM_ARRAY, SEARCH);
     Array* array = cmd->symbol ? cmd->symbol->array : nullptr;
     if (!array) {
         error(ERROR, format("'%s()' is neither array nor subroutine", strip(cmd->name).c_str()));
@@ -251,14 +252,14 @@ void pusharrayref(Command* cmd) {
 }
 
 void arraylink(Command* cmd) {
-    if (get_sym(cmd->name, SYM_ARRAY, SEARCH_LOCAL)) {
+    if (command_symbol(cmd, SYM_ARRAY, SEARCH_LOCAL)) {
         error(ERROR, format("'%s()' already defined within this subroutine", strip(cmd->name).c_str()));
         return;
     }
     StackEntry* ref = pop(cmd->args);
     // A default argument is a reference without a name: it names no array.
     Symbol* caller = ref->text.empty() ? nullptr : get_sym(ref->text, SYM_ARRAY, SEARCH_CALLER);
-    Symbol* local = get_sym(cmd->name, SYM_ARRAY, ADD_LOCAL);
+    Symbol* local = command_symbol(cmd, SYM_ARRAY, ADD_LOCAL);
     if (caller) {
         link_symbols(local, caller);
         return;

@@ -23,6 +23,7 @@ struct Command {
     Symbol* symbol = nullptr;  // cache of the resolved symbol, filled at first execution
     Command* jump = nullptr;   // cache of the resolved jump target
     std::string name;        // symbol name given at creation; empty means none
+    int name_number = -1;    // the name's number for symbol lookups, set at the first lookup
     Command* nextref = nullptr;    // reference chain of named commands
     Command* nextassoc = nullptr;  // labels, data items or docu lines
     int args = 0;

@@ -6,6 +6,7 @@
 #include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
+#include "engine/variables.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void require(Command* cmd) {
 void numparam(Command* cmd) {
     int count = 0;
     for (StackEntry* e = stackhead->next; e != stackroot && e->kind != stFREE; e = e->next) ++count;
-    get_sym(cmd->name, SYM_NUMBER, ADD_LOCAL)->value = count;
+    command_symbol(cmd, SYM_NUMBER, ADD_LOCAL)->value = count;
 }
 
 void retval(Command* cmd) {

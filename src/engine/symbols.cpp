@@ -1,5 +1,6 @@
 #include "engine/symbols.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/arrays.h"
@@ -25,45 +26,58 @@ Record* take_spare(std::vector<Record*>& spares) {
 
 const char* array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
 
+std::unordered_map<std::string, int> name_ids;
+
 // Finds a symbol in one list; `compared` counts the symbols a walk in list order would compare.
-Symbol* find_in_list(SymbolList* list, const std::string& name, int type, int& compared) {
+Symbol* find_in_list(SymbolList* list, int id, int type, int& compared) {
     if (list == symroot) {
-        auto& index = list->index[type];
-        auto found = index.find(name);
-        if (found == index.end()) {
-            compared += list->count;
-            return nullptr;
-        }
-        compared += found->second->ordinal;
-        return found->second;
+        const std::vector<Symbol*>& index = list->index[type];
+        Symbol* found = static_cast<size_t>(id) < index.size() ? index[static_cast<size_t>(id)] : nullptr;
+        compared += found ? found->ordinal : list->count;
+        return found;
     }
     for (Symbol* s = list->first; s; s = s->next) {
         ++compared;
-        if (s->type == type && s->name == name) return s;
+        if (s->id == id && s->type == type) return s;
     }
     return nullptr;
 }
 
-Symbol* append_symbol(SymbolList* list, int type, const std::string& name) {
+Symbol* append_symbol(SymbolList* list, int id, int type, const std::string& name) {
     Symbol* s = create_symbol(type, name);
+    s->id = id;
     s->ordinal = ++list->count;
     if (list->last) list->last->next = s;
     else list->first = s;
     list->last = s;
-    if (list == symroot) list->index[type].emplace(name, s);
+    if (list == symroot) {
+        std::vector<Symbol*>& index = list->index[type];
+        if (index.size() <= static_cast<size_t>(id)) index.resize(static_cast<size_t>(id) + 1, nullptr);
+        index[static_cast<size_t>(id)] = s;
+    }
     return s;
 }
 
 }  // namespace
 
+int name_id(const std::string& name) {
+    auto found = name_ids.try_emplace(name, static_cast<int>(name_ids.size()));
+    return found.first->second;
+}
+
 Symbol* get_sym(const std::string& name, int type, int mode) {
+    if (name.empty()) return nullptr;
+    return get_sym(name_id(name), name, type, mode);
+}
+
+Symbol* get_sym(int id, const std::string& name, int type, int mode) {
     if (name.empty()) return nullptr;
     SymbolList* list = symhead;
     if (mode == SEARCH_CALLER && list->below) list = list->below;
     int compared = 0, lists = 0;
     for (;;) {
         ++lists;
-        if (Symbol* s = find_in_list(list, name, type, compared)) {
+        if (Symbol* s = find_in_list(list, id, type, compared)) {
             if (infolevel >= DEBUG) {
                 if (s->link)
                     error(DEBUG, format("found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)",
@@ -79,11 +93,11 @@ Symbol* get_sym(const std::string& name, int type, int mode) {
     }
     if (mode == ADD_LOCAL) {
         if (infolevel >= DEBUG) error(DEBUG, format("created local symbol %s%s", name.c_str(), array_suffix(type)));
-        return append_symbol(symhead, type, name);
+        return append_symbol(symhead, id, type, name);
     }
     if (mode == ADD_GLOBAL) {
         if (infolevel >= DEBUG) error(DEBUG, format("created global symbol %s%s", name.c_str(), array_suffix(type)));
-        return append_symbol(symroot, type, name);
+        return append_symbol(symroot, id, type, name);
     }
     return nullptr;
 }
@@ -114,6 +128,7 @@ void freesym(Symbol* symbol) {
     symbol->array = nullptr;
     symbol->value = 0;
     symbol->ordinal = 0;
+    symbol->id = 0;
     spare_symbols.push_back(symbol);
 }
 

@@ -1,7 +1,7 @@
 // Variables and arrays in stacked symbol lists: one global list, one more per active call.
 #pragma once
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 struct Array;
 
@@ -17,6 +17,7 @@ struct Symbol {
     Array* array = nullptr;
     double value = 0;
     int ordinal = 0;  // position in its list, for the debug report of a lookup
+    int id = 0;       // the name's number (see name_id), so lookups compare numbers, not texts
 };
 
 struct SymbolList {
@@ -25,14 +26,19 @@ struct SymbolList {
     int count = 0;
     SymbolList* above = nullptr;
     SymbolList* below = nullptr;
-    // The global list can grow large: an index by type and name keeps lookups constant.
-    std::unordered_map<std::string, Symbol*> index[4];
+    // The global list can grow large: an index by type and name number keeps lookups constant.
+    std::vector<Symbol*> index[4];
 };
 
 extern SymbolList* symroot;
 extern SymbolList* symhead;
 
+// Every name gets a number the first time it is looked up; equal names, equal numbers.
+int name_id(const std::string& name);
+
 Symbol* get_sym(const std::string& name, int type, int mode);
+// The same for a name whose number is known.
+Symbol* get_sym(int id, const std::string& name, int type, int mode);
 Symbol* create_symbol(int type, const std::string& name);
 void link_symbols(Symbol* symbol, Symbol* target);
 void freesym(Symbol* symbol);

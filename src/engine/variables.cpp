@@ -44,11 +44,11 @@ void pushstrptr(Command* cmd) {
 }
 
 void makelocal(Command* cmd) {
-    if (get_sym(cmd->name, cmd->args, SEARCH_LOCAL)) {
+    if (command_symbol(cmd, cmd->args, SEARCH_LOCAL)) {
         error(ERROR, format("local variable '%s' already defined within this subroutine", strip(cmd->name).c_str()));
         return;
     }
-    get_sym(cmd->name, cmd->args, ADD_LOCAL);
+    command_symbol(cmd, cmd->args, ADD_LOCAL);
 }
 
 void makestatic(Command* cmd) {

@@ -3,7 +3,13 @@
 #include "engine/command.h"
 #include "engine/symbols.h"
 
+// Looks up the command's name, numbering it once.
+inline Symbol* command_symbol(Command* cmd, int type, int mode) {
+    if (cmd->name_number < 0) cmd->name_number = name_id(cmd->name);
+    return get_sym(cmd->name_number, cmd->name, type, mode);
+}
+
 [[gnu::always_inline]] inline Symbol* variable_symbol(Command* cmd, int type) {
-    if (!cmd->symbol) cmd->symbol = get_sym(cmd->name, type, ADD_GLOBAL);
+    if (!cmd->symbol) cmd->symbol = command_symbol(cmd, type, ADD_GLOBAL);
     return cmd->symbol;
 }

@@ -327,20 +327,22 @@ printintro: %empty { standard_stream(0); }
           with_args(add_command(cCOLOUR), 3);
           standard_stream(0);
       }
+    /* The position is taken before the stream switch: moving after it would read the saved stream
+       number as a coordinate. */
     | tAT '(' expression ',' expression ')' tREVERSE {
           with_args(add_command(cCOLOUR), 1);
-          standard_stream(0);
           add_command(cMOVE);
+          standard_stream(0);
       }
     | tAT '(' expression ',' expression ')' tCOLOUR '(' string_expression ')' {
           with_args(add_command(cCOLOUR), 2);
-          standard_stream(0);
           add_command(cMOVE);
+          standard_stream(0);
       }
     | tAT '(' expression ',' expression ')' tCOLOUR '(' string_expression ',' string_expression ')' {
           with_args(add_command(cCOLOUR), 3);
-          standard_stream(0);
           add_command(cMOVE);
+          standard_stream(0);
       }
     ;
 

@@ -1,5 +1,5 @@
-// What print and input need from the terminal screen. While the screen is active, the standard
-// stream prints at the screen's cursor and reads lines through the screen.
+// What the rest of the interpreter needs from the terminal screen. While the screen is active, the
+// standard stream prints at the screen's cursor and reads lines through the screen.
 #pragma once
 #include <string>
 #include <string_view>
@@ -11,3 +11,14 @@ void screen_add_text(std::string_view text);
 void screen_newline();
 // Reads one line with echo, without its line feed; the cursor then stands on the next row.
 std::string screen_read_line();
+
+// The size of the screen in character cells (peek "screenheight" and "screenwidth"); 0 until
+// 'clear screen' has started it.
+int screen_lines();
+int screen_columns();
+
+// inkey$(timeout): the name of the next key, or "" when none came within the timeout (in seconds;
+// negative waits without limit).
+void inkey(double timeout, std::string& key);
+// getscreen$(x1, y1, x2, y2): the rectangle's cells as a screen string.
+void getchars(int x1, int y1, int x2, int y2, std::string& cells);

@@ -1,0 +1,42 @@
+// Starting curses on the terminal. Curses itself would end the process when it cannot drive the
+// terminal; the checks made first turn each reason into an error at the statement's line.
+#include "io/screen_state.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/diagnostics.h"
+
+// Last: the terminal description defines short lower-case macros (lines, columns, bell, ...).
+#include <term.h>
+
+namespace {
+
+bool refuse(const std::string& reason) {
+    error(ERROR, "could not start the terminal screen: " + reason);
+    return false;
+}
+
+// Whether curses can drive the terminal, found without writing to it; reports why not.
+bool terminal_usable() {
+    if (!isatty(STDIN_FILENO)) return refuse("standard input is not a terminal");
+    if (!isatty(STDOUT_FILENO)) return refuse("standard output is not a terminal");
+    const char* type = std::getenv("TERM");
+    if (!type || !*type) return refuse("TERM is not set");
+    int status = 0;  // asked for, so that setupterm reports a failure instead of ending the process
+    if (setupterm(type, STDOUT_FILENO, &status) != OK) return refuse(format("unknown terminal type '%s'", type));
+    // A terminal that cannot place the cursor (a printing or "dumb" one) has no screen to draw on.
+    const char* placement = tigetstr("cup");
+    bool addressable = placement && placement != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    return addressable || refuse(format("terminal type '%s' cannot position the cursor", type));
+}
+
+}  // namespace
+
+bool start_terminal() {
+    if (!terminal_usable()) return false;
+    return newterm(nullptr, stdout, stdin) || refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
+}
