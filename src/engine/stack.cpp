@@ -123,11 +123,17 @@ void reshufflestack(StackEntry* entry) {
         ++count;
     }
     if (!free_entry) return;
-    // Bubble the return address down past the arguments and the free entry.
-    for (StackEntry* e = entry; e != free_entry; e = e->next) swap_contents(e, e->next);
+    // The return address moves under the free entry; a free entry always has the root below it.
+    StackEntry* above = entry->prev;
+    above->next = entry->next;
+    entry->next->prev = above;
+    entry->prev = free_entry;
+    entry->next = free_entry->next;
+    free_entry->next->prev = entry;
+    free_entry->next = entry;
     if (count >= 2) {
-        StackEntry* first = entry;
-        StackEntry* last = free_entry->prev->prev;
+        StackEntry* first = stackhead->next;
+        StackEntry* last = free_entry->prev;
         for (int i = 0; i < count / 2; ++i) {
             swap_contents(first, last);
             first = first->next;

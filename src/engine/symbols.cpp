@@ -91,15 +91,17 @@ Symbol* get_sym(int id, const std::string& name, int type, int mode) {
         if (mode == SEARCH_LOCAL || mode == ADD_LOCAL || list == symroot) break;
         list = symroot;
     }
-    if (mode == ADD_LOCAL) {
-        if (infolevel >= DEBUG) error(DEBUG, format("created local symbol %s%s", name.c_str(), array_suffix(type)));
-        return append_symbol(symhead, id, type, name);
-    }
+    if (mode == ADD_LOCAL) return create_local_symbol(id, name, type);
     if (mode == ADD_GLOBAL) {
         if (infolevel >= DEBUG) error(DEBUG, format("created global symbol %s%s", name.c_str(), array_suffix(type)));
         return append_symbol(symroot, id, type, name);
     }
     return nullptr;
+}
+
+Symbol* create_local_symbol(int id, const std::string& name, int type) {
+    if (infolevel >= DEBUG) error(DEBUG, format("created local symbol %s%s", name.c_str(), array_suffix(type)));
+    return append_symbol(symhead, id, type, name);
 }
 
 Symbol* create_symbol(int type, const std::string& name) {

@@ -40,6 +40,8 @@ Symbol* get_sym(const std::string& name, int type, int mode);
 // The same for a name whose number is known.
 Symbol* get_sym(int id, const std::string& name, int type, int mode);
 Symbol* create_symbol(int type, const std::string& name);
+// Appends a new symbol to the current list, as get_sym's ADD_LOCAL does when it finds none.
+Symbol* create_local_symbol(int id, const std::string& name, int type);
 void link_symbols(Symbol* symbol, Symbol* target);
 void freesym(Symbol* symbol);
 void pushsymlist();

@@ -48,7 +48,12 @@ void makelocal(Command* cmd) {
         error(ERROR, format("local variable '%s' already defined within this subroutine", strip(cmd->name).c_str()));
         return;
     }
-    command_symbol(cmd, cmd->args, ADD_LOCAL);
+    Symbol* local = create_local_symbol(cmd->name_number, cmd->name, cmd->args);
+    // A parameter's value is stored next: that command would find just this symbol, so it need not
+    // look (unless the lookup is to be traced).
+    Command* store = cmd->next;
+    bool stores_it = (store->type == cPOPDBLSYM || store->type == cPOPSTRSYM) && store->name == cmd->name;
+    if (stores_it && infolevel < DEBUG) store->symbol = local;
 }
 
 void makestatic(Command* cmd) {
