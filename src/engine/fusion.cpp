@@ -55,14 +55,8 @@ struct ForPass {
     Command* decide;
 };
 
-bool match_for_pass(Command* head, ForPass& pass) {
-    pass.start = head;
-    if (!is_simple_operand(pass.start)) return false;
-    pass.end = after_operand(pass.start);
-    if (!is_simple_operand(pass.end)) return false;
-    pass.step = after_operand(pass.end);
-    if (!is_simple_operand(pass.step)) return false;
-    Command* c = after_operand(pass.step);
+// The commands from SKIPONCE on, which every pass runs after pushing start, end and step.
+bool match_for_tail(Command* c, ForPass& pass) {
     static const int layout[] = {cSKIPONCE, cGOTO, cSTARTFOR, cPOPDBLSYM, cLABEL, cPUSHDBLSYM, cFORINCREMENT,
                                  cPOPDBLSYM, cPUSHDBLSYM, cFORCHECK, cDECIDE};
     Command* found[sizeof layout / sizeof layout[0]];
@@ -78,28 +72,44 @@ bool match_for_pass(Command* head, ForPass& pass) {
     return true;
 }
 
-void run_for_pass(Command* head) {
-    ForPass pass;
+bool match_for_pass(Command* head, ForPass& pass) {
     pass.start = head;
-    pass.end = after_operand(head);
+    if (!is_simple_operand(pass.start)) return false;
+    pass.end = after_operand(pass.start);
+    if (!is_simple_operand(pass.end)) return false;
     pass.step = after_operand(pass.end);
-    pass.skiponce = head->fused_last;
-    pass.variable = head->fused_operand;
-    pass.decide = head->jump_out;
-    double start = operand_value(pass.start);
-    double end = operand_value(pass.end);
-    double step = operand_value(pass.step);
-    Symbol* v = variable_symbol(pass.variable, SYM_NUMBER);
-    if (pass.skiponce->tag) {
+    if (!is_simple_operand(pass.step)) return false;
+    return match_for_tail(after_operand(pass.step), pass);
+}
+
+// Steps the loop variable and enters the body or leaves the loop; skiponce, variable and decide
+// are the head's fused_last, fused_operand and jump_out.
+void run_for_step(Command* head, double start, double end, double step) {
+    Command* skiponce = head->fused_last;
+    Symbol* v = variable_symbol(head->fused_operand, SYM_NUMBER);
+    if (skiponce->tag) {
         // First pass after entering from above: the variable starts one step before the start.
-        pass.skiponce->tag = 0;
+        skiponce->tag = 0;
         v->value = start - step;
     }
     v->value = v->value + step;
     double value = v->value;
     bool inside = (end >= value && start <= value && step >= 0) || (start >= value && end <= value && step <= 0);
     // Inside: skip the jump out of the loop, as DECIDE would.
-    current = inside ? pass.decide->next : pass.decide;
+    current = inside ? head->jump_out->next : head->jump_out;
+}
+
+void run_for_pass(Command* head) {
+    Command* end = after_operand(head);
+    Command* step = after_operand(end);
+    run_for_step(head, operand_value(head), operand_value(end), operand_value(step));
+}
+
+void run_for_tail(Command* head) {
+    double step = pop(stNUMBER)->value;
+    double end = pop(stNUMBER)->value;
+    double start = pop(stNUMBER)->value;
+    run_for_step(head, start, end, step);
 }
 
 }  // namespace
@@ -108,8 +118,9 @@ void fuse_commands() {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         c->fused = NOT_FUSED;
         ForPass pass;
-        if (match_for_pass(c, pass)) {
-            c->fused = fFOR_PASS;
+        bool whole_pass = match_for_pass(c, pass);
+        if (whole_pass || (c->type == cSKIPONCE && match_for_tail(c, pass))) {
+            c->fused = whole_pass ? fFOR_PASS : fFOR_TAIL;
             c->fused_last = pass.skiponce;
             c->fused_operand = pass.variable;
             c->jump_out = pass.decide;
@@ -149,6 +160,9 @@ void run_fused(Command* head) {
             return;
         case fFOR_PASS:
             run_for_pass(head);
+            return;
+        case fFOR_TAIL:
+            run_for_tail(head);
             return;
         default:
             break;

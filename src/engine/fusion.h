@@ -12,6 +12,7 @@ enum FusedKind {
     fBINARY_STORE = 3,   // the same followed by POPDBLSYM: stores the result
     fCOPY = 4,           // one operand followed by POPDBLSYM
     fFOR_PASS = 5,       // one pass of a for loop with simple bounds: increment, test, enter or leave
+    fFOR_TAIL = 6,       // the same with the bounds already on the stack, for any bound expressions
 };
 
 // Marks the heads of fusable sequences in the whole command list.
