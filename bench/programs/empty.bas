@@ -1,0 +1,2 @@
+REM Start-up: a program with nothing to run.
+SYSTEM

@@ -1,0 +1,1 @@
+# Start-up: a program with nothing to run.

@@ -1,0 +1,7 @@
+-- Recursive calls: the naive Fibonacci function, two calls per level.
+local function fib(n)
+  if n < 2 then return n end
+  return fib(n - 1) + fib(n - 2)
+end
+
+print(fib(28))
