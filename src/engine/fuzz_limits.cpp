@@ -1,6 +1,7 @@
 #include "engine/fuzz_limits.h"
 
 #ifdef VEK_FUZZ
+#include "builtins/function_kinds.h"
 #include "engine/command.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool reaches_system(const Command* cmd) {
         case cMOVE: case cCLEARSCR: case cPUTCHAR:
             return true;
         case cFUNCTION:
-            return cmd->args == 14 || cmd->args == 15 || cmd->args == 7 || cmd->args == 102;  // shell, keys, screen
+            return cmd->args == fSYSTEM_OUTPUT || cmd->args == fSYSTEM_STATUS || cmd->args == fINKEY || cmd->args == fGETSCREEN;
         default:
             return cmd->type >= cOPENWIN;  // everything graphical
     }

@@ -129,10 +129,10 @@ statement: %empty
     | tCLEAR tSCREEN { add_command(cCLEARSCR); }
     | tWAIT expression { add_command(cWAIT); }
     | tBELL { add_command(cBELL); }
-    | tINKEY { create_pushdbl(-1); create_function(7); add_command(cPOP); }
-    | tINKEY '(' ')' { create_pushdbl(-1); create_function(7); add_command(cPOP); }
-    | tINKEY '(' expression ')' { create_function(7); add_command(cPOP); }
-    | tSYSTEM2 '(' string_expression ')' { create_function(15); add_command(cPOP); }
+    | tINKEY { create_pushdbl(-1); create_function(fINKEY); add_command(cPOP); }
+    | tINKEY '(' ')' { create_pushdbl(-1); create_function(fINKEY); add_command(cPOP); }
+    | tINKEY '(' expression ')' { create_function(fINKEY); add_command(cPOP); }
+    | tSYSTEM2 '(' string_expression ')' { create_function(fSYSTEM_STATUS); add_command(cPOP); }
     | tPOKE string_expression ',' string_expression { with_tag(add_command(cPOKE), 's'); }
     | tPOKE string_expression ',' expression { with_tag(add_command(cPOKE), 'd'); }
     | tPOKE hashed_number ',' string_expression { with_tag(add_command(cPOKEFILE), 'S'); }
@@ -194,11 +194,11 @@ assignment: tSYMBOL tEQU expression { named(cPOPDBLSYM, qualified($1)); }
 string_assignment: tSTRSYM tEQU string_expression { named(cPOPSTRSYM, qualified($1)); }
     | stringfunction_or_array tEQU string_expression { with_tag(with_args(named(cDOARRAY, $1), -1), 3); }
     | tMID '(' string_scalar_or_array ',' expression ',' expression ')' tEQU string_expression {
-          with_args(add_command(cCHANGESTRING), 92);
+          with_args(add_command(cCHANGESTRING), fMID);
       }
-    | tMID '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), 76); }
-    | tLEFT '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), 63); }
-    | tRIGHT '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), 68); }
+    | tMID '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), fMID_REST); }
+    | tLEFT '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), fLEFT); }
+    | tRIGHT '(' string_scalar_or_array ',' expression ')' tEQU string_expression { with_args(add_command(cCHANGESTRING), fRIGHT); }
     ;
 
 string_scalar_or_array: tSTRSYM { named(cPUSHSTRPTR, qualified($1)); }
@@ -700,46 +700,46 @@ expression: number { create_pushdbl($1); }
     | tARSIZE '(' string_arrayref ',' expression ')' { add_command(cARRAYSIZE); }
     ;
 
-function: tRAN '(' ')' { create_function(0); }
-    | tRAN '(' expression ')' { create_function(29); }
-    | tSIN '(' expression ')' { create_function(8); }
-    | tASIN '(' expression ')' { create_function(9); }
-    | tCOS '(' expression ')' { create_function(10); }
-    | tACOS '(' expression ')' { create_function(11); }
-    | tTAN '(' expression ')' { create_function(12); }
-    | tATAN '(' expression ')' { create_function(13); }
-    | tATAN '(' expression ',' expression ')' { create_function(62); }
-    | tEXP '(' expression ')' { create_function(20); }
-    | tLOG '(' expression ')' { create_function(21); }
-    | tLOG '(' expression ',' expression ')' { create_function(67); }
-    | tSQRT '(' expression ')' { create_function(24); }
-    | tSQR '(' expression ')' { create_function(25); }
-    | tINT '(' expression ')' { create_function(30); }
-    | tFRAC '(' expression ')' { create_function(26); }
-    | tABS '(' expression ')' { create_function(27); }
-    | tSIG '(' expression ')' { create_function(28); }
-    | tMOD '(' expression ',' expression ')' { create_function(72); }
-    | tMIN '(' expression ',' expression ')' { create_function(73); }
-    | tMAX '(' expression ',' expression ')' { create_function(74); }
-    | tAND '(' expression ',' expression ')' { create_function(64); }
-    | tOR '(' expression ',' expression ')' { create_function(65); }
-    | tEOR '(' expression ',' expression ')' { create_function(66); }
-    | tLEN '(' string_expression ')' { create_function(22); }
-    | tVAL '(' string_expression ')' { create_function(31); }
-    | tASC '(' string_expression ')' { create_function(32); }
-    | tDEC '(' string_expression ')' { create_function(35); }
-    | tDEC '(' string_expression ',' expression ')' { create_function(61); }
+function: tRAN '(' ')' { create_function(fRAN); }
+    | tRAN '(' expression ')' { create_function(fRAN_SCALED); }
+    | tSIN '(' expression ')' { create_function(fSIN); }
+    | tASIN '(' expression ')' { create_function(fASIN); }
+    | tCOS '(' expression ')' { create_function(fCOS); }
+    | tACOS '(' expression ')' { create_function(fACOS); }
+    | tTAN '(' expression ')' { create_function(fTAN); }
+    | tATAN '(' expression ')' { create_function(fATAN); }
+    | tATAN '(' expression ',' expression ')' { create_function(fATAN2); }
+    | tEXP '(' expression ')' { create_function(fEXP); }
+    | tLOG '(' expression ')' { create_function(fLOG); }
+    | tLOG '(' expression ',' expression ')' { create_function(fLOG_BASE); }
+    | tSQRT '(' expression ')' { create_function(fSQRT); }
+    | tSQR '(' expression ')' { create_function(fSQR); }
+    | tINT '(' expression ')' { create_function(fINT); }
+    | tFRAC '(' expression ')' { create_function(fFRAC); }
+    | tABS '(' expression ')' { create_function(fABS); }
+    | tSIG '(' expression ')' { create_function(fSIG); }
+    | tMOD '(' expression ',' expression ')' { create_function(fMOD); }
+    | tMIN '(' expression ',' expression ')' { create_function(fMIN); }
+    | tMAX '(' expression ',' expression ')' { create_function(fMAX); }
+    | tAND '(' expression ',' expression ')' { create_function(fAND); }
+    | tOR '(' expression ',' expression ')' { create_function(fOR); }
+    | tEOR '(' expression ',' expression ')' { create_function(fEOR); }
+    | tLEN '(' string_expression ')' { create_function(fLEN); }
+    | tVAL '(' string_expression ')' { create_function(fVAL); }
+    | tASC '(' string_expression ')' { create_function(fASC); }
+    | tDEC '(' string_expression ')' { create_function(fDEC); }
+    | tDEC '(' string_expression ',' expression ')' { create_function(fDEC_BASE); }
     | tINSTR '(' string_expression ',' string_expression ')' {
           if (check_compat) error(WARNING, "instr() has changed in version 2.712");
-          create_function(69);
+          create_function(fINSTR);
       }
-    | tINSTR '(' string_expression ',' string_expression ',' expression ')' { create_function(93); }
-    | tRINSTR '(' string_expression ',' string_expression ')' { create_function(70); }
-    | tRINSTR '(' string_expression ',' string_expression ',' expression ')' { create_function(94); }
-    | tSYSTEM2 '(' string_expression ')' { create_function(15); }
-    | tPEEK '(' string_expression ')' { create_function(16); }
-    | tPEEK '(' hashed_number ')' { create_function(18); }
-    | tTELL '(' hashed_number ')' { create_function(19); }
+    | tINSTR '(' string_expression ',' string_expression ',' expression ')' { create_function(fINSTR_FROM); }
+    | tRINSTR '(' string_expression ',' string_expression ')' { create_function(fRINSTR); }
+    | tRINSTR '(' string_expression ',' string_expression ',' expression ')' { create_function(fRINSTR_FROM); }
+    | tSYSTEM2 '(' string_expression ')' { create_function(fSYSTEM_STATUS); }
+    | tPEEK '(' string_expression ')' { create_function(fPEEK); }
+    | tPEEK '(' hashed_number ')' { create_function(fPEEK_STREAM); }
+    | tTELL '(' hashed_number ')' { create_function(fTELL); }
     | tEXECUTE '(' call_list ')' { add_command(cEXECUTE)->text = dotify("", false); add_command(cSWAP); add_command(cPOP); }
     | tOPEN '(' string_expression ')' { with_args(add_command(cOPEN), 0); }
     | tOPEN '(' string_expression ',' string_expression ')' { with_args(add_command(cOPEN), 2); }
@@ -767,32 +767,32 @@ string_expression: tSTRSYM { named(cPUSHSTRSYM, qualified($1)); }
     | '(' string_expression ')'
     ;
 
-string_function: tLEFT '(' string_expression ',' expression ')' { create_function(63); }
-    | tRIGHT '(' string_expression ',' expression ')' { create_function(68); }
-    | tMID '(' string_expression ',' expression ')' { create_function(76); }
-    | tMID '(' string_expression ',' expression ',' expression ')' { create_function(92); }
-    | tSTR '(' expression ')' { create_function(23); }
-    | tSTR '(' expression ',' string_expression ')' { create_function(71); }
-    | tSTR '(' expression ',' string_expression ',' string_expression ')' { create_function(95); }
-    | tINKEY { create_pushdbl(-1); create_function(7); }
-    | tINKEY '(' ')' { create_pushdbl(-1); create_function(7); }
-    | tINKEY '(' expression ')' { create_function(7); }
-    | tCHR '(' expression ')' { create_function(41); }
-    | tHEX '(' expression ')' { create_function(33); }
-    | tBIN '(' expression ')' { create_function(34); }
-    | tUPPER '(' string_expression ')' { create_function(36); }
-    | tLOWER '(' string_expression ')' { create_function(37); }
-    | tLTRIM '(' string_expression ')' { create_function(38); }
-    | tRTRIM '(' string_expression ')' { create_function(39); }
-    | tTRIM '(' string_expression ')' { create_function(40); }
-    | tSYSTEM '(' string_expression ')' { create_function(14); }
-    | tDATE { create_function(1); }
-    | tDATE '(' ')' { create_function(1); }
-    | tTIME { create_function(2); }
-    | tTIME '(' ')' { create_function(2); }
-    | tPEEK2 '(' string_expression ')' { create_function(17); }
-    | tPEEK2 '(' string_expression ',' string_expression ')' { create_function(75); }
-    | tGETCHAR '(' expression ',' expression to expression ',' expression ')' { create_function(102); }
+string_function: tLEFT '(' string_expression ',' expression ')' { create_function(fLEFT); }
+    | tRIGHT '(' string_expression ',' expression ')' { create_function(fRIGHT); }
+    | tMID '(' string_expression ',' expression ')' { create_function(fMID_REST); }
+    | tMID '(' string_expression ',' expression ',' expression ')' { create_function(fMID); }
+    | tSTR '(' expression ')' { create_function(fSTR); }
+    | tSTR '(' expression ',' string_expression ')' { create_function(fSTR_FORMAT); }
+    | tSTR '(' expression ',' string_expression ',' string_expression ')' { create_function(fSTR_FORMAT_SEPARATORS); }
+    | tINKEY { create_pushdbl(-1); create_function(fINKEY); }
+    | tINKEY '(' ')' { create_pushdbl(-1); create_function(fINKEY); }
+    | tINKEY '(' expression ')' { create_function(fINKEY); }
+    | tCHR '(' expression ')' { create_function(fCHR); }
+    | tHEX '(' expression ')' { create_function(fHEX); }
+    | tBIN '(' expression ')' { create_function(fBIN); }
+    | tUPPER '(' string_expression ')' { create_function(fUPPER); }
+    | tLOWER '(' string_expression ')' { create_function(fLOWER); }
+    | tLTRIM '(' string_expression ')' { create_function(fLTRIM); }
+    | tRTRIM '(' string_expression ')' { create_function(fRTRIM); }
+    | tTRIM '(' string_expression ')' { create_function(fTRIM); }
+    | tSYSTEM '(' string_expression ')' { create_function(fSYSTEM_OUTPUT); }
+    | tDATE { create_function(fDATE); }
+    | tDATE '(' ')' { create_function(fDATE); }
+    | tTIME { create_function(fTIME); }
+    | tTIME '(' ')' { create_function(fTIME); }
+    | tPEEK2 '(' string_expression ')' { create_function(fPEEK_TEXT); }
+    | tPEEK2 '(' string_expression ',' string_expression ')' { create_function(fPEEK_NAMED); }
+    | tGETCHAR '(' expression ',' expression to expression ',' expression ')' { create_function(fGETSCREEN); }
     | tTOKENALT '(' string_scalar_or_array ')' { add_command(cTOKENALT); }
     | tTOKENALT '(' string_scalar_or_array ',' string_expression ')' { add_command(cTOKENALT2); }
     | tSPLITALT '(' string_scalar_or_array ')' { add_command(cSPLITALT); }
@@ -823,16 +823,16 @@ gui_statement: tWINDOW tOPEN expression ',' expression to expression ',' express
     | tLOCALIZE string_expression { add_command(cLOCALIZE2); }
     ;
 
-gui_function: tWINDOW tCOUNT { create_function(4); }
-    | tWINDOW tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(78); }
-    | tNUMMESSAGE tMSEND string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(88); }
-    | tTHREAD tREMOVE string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(89); }
-    | tTHREAD tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(90); }
+gui_function: tWINDOW tCOUNT { create_function(fWINDOW_COUNT); }
+    | tWINDOW tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fWINDOW_GET); }
+    | tNUMMESSAGE tMSEND string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fMESSAGE_SEND); }
+    | tTHREAD tREMOVE string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(fTHREAD_REMOVE); }
+    | tTHREAD tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fTHREAD_GET); }
     ;
 
-gui_string_function: tMESSAGE { create_function(3); }
-    | tMESSAGE '(' ')' { create_function(3); }
-    | tTRANSLATE '(' string_expression ')' { create_function(42); }
+gui_string_function: tMESSAGE { create_function(fMESSAGE); }
+    | tMESSAGE '(' ')' { create_function(fMESSAGE); }
+    | tTRANSLATE '(' string_expression ')' { create_function(fTRANSLATE); }
     ;
 
 %%

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "builtins/function_kinds.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/labels.h"
