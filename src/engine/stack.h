@@ -55,7 +55,9 @@ StackEntry* pop_checked(int kind);
 [[gnu::always_inline]] inline StackEntry* pop(int kind) {
     StackEntry* entry = stackhead->next;
     // The root record has no entry below it; requests for anything match every entry but the root's.
-    if (entry && (entry->kind == kind || (kind == stANY && entry->next))) {
+    bool matches = entry && (entry->kind == kind || (kind == stANY && entry->next) ||
+                             (kind == stSTRING_OR_NUMBER && (entry->kind == stSTRING || entry->kind == stNUMBER)));
+    if (matches) {
         stackhead = entry;
         return entry;
     }
