@@ -71,9 +71,9 @@ void report_not_implemented(int kind) {
 }  // namespace
 
 void function(Command* cmd) {
-    // The GUI functions pop their own arguments and reach the application object.
-    if (gui_function(cmd)) return;
     int kind = cmd->args;
+    // The GUI functions pop their own arguments and reach the application object.
+    if (is_gui_kind(kind) && gui_function(cmd)) return;
     Arguments a;
     for (int i = argument_count(kind) - 1; i >= 0; --i) a.entry[i] = pop(stSTRING_OR_NUMBER);
 
