@@ -15,7 +15,9 @@ bool reaches_system(const Command* cmd) {
         case cMOVE: case cCLEARSCR: case cPUTCHAR:
             return true;
         case cFUNCTION:
-            return cmd->args == fSYSTEM_OUTPUT || cmd->args == fSYSTEM_STATUS || cmd->args == fINKEY || cmd->args == fGETSCREEN;
+            // The shell, keys and the screen, and the GUI functions: thread remove kills processes.
+            return cmd->args == fSYSTEM_OUTPUT || cmd->args == fSYSTEM_STATUS || cmd->args == fINKEY ||
+                   cmd->args == fGETSCREEN || is_gui_kind(cmd->args);
         default:
             return cmd->type >= cOPENWIN;  // everything graphical
     }
