@@ -11,7 +11,7 @@ long steps = 0;
 
 bool reaches_system(const Command* cmd) {
     switch (cmd->type) {
-        case cOPEN: case cBIND: case cWAIT: case cCOMPILE: case cPOKE: case cPOKEFILE: case cEXCEPTION:
+        case cOPEN: case cBIND: case cWAIT: case cPOKE: case cPOKEFILE: case cEXCEPTION:
         case cMOVE: case cCLEARSCR: case cPUTCHAR:
             return true;
         case cFUNCTION:

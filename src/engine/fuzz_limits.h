@@ -5,6 +5,6 @@
 struct Command;
 
 // Whether the dispatcher must stop before this command: it reaches outside the interpreter (shell,
-// files, binding, sleeping, compiling more code that might) or the run has taken too many steps.
+// files, binding, sleeping, the screen, the GUI) or the run has taken too many steps.
 bool fuzz_stops_at(const Command* cmd);
 #endif

@@ -290,6 +290,7 @@ bool equal(const char* option, const char* word, int min) {
 }
 
 void mmain(int argc, char** argv) {
+    on_interpreter_thread = true;
     appdirectory = vi_GetApplicationDirectory();
     program_state = STATE_STARTING;
     infolevel = WARNING;

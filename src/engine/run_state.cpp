@@ -7,6 +7,7 @@
 #include "io/streams.h"
 #include "engine/routines.h"
 
+thread_local bool on_interpreter_thread = false;
 int program_state = STATE_STARTING;
 int endreason = END_RUNNING;
 int exitcode = 0;

@@ -30,6 +30,9 @@ extern std::string appdirectory;
 extern std::string errorstring;
 extern int errorcode;
 
+// True on the thread that runs the interpreter (set by mmain).
+extern thread_local bool on_interpreter_thread;
+
 // Thrown to end the interpreter thread with an exit code; caught only by the thread's entry.
 struct ProgramEnd {
     int code;
