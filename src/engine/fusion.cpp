@@ -1,6 +1,7 @@
 #include "engine/fusion.h"
 
 #include "engine/command.h"
+#include "engine/operators.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
 
@@ -28,20 +29,6 @@ bool is_fusable_operator(int type) {
             return true;
         default:
             return false;
-    }
-}
-
-[[gnu::always_inline]] inline double apply(int op, double left, double right) {
-    switch (op) {
-        case cDBLADD: return left + right;
-        case cDBLMIN: return left - right;
-        case cDBLMUL: return left * right;
-        case cLT: return left < right;
-        case cGT: return left > right;
-        case cLE: return left <= right;
-        case cGE: return left >= right;
-        case cEQ: return left == right;
-        default: return left != right;
     }
 }
 
@@ -167,7 +154,7 @@ void run_fused(Command* head) {
         default:
             break;
     }
-    double result = apply(head->jump_out->type, operand_value(head), operand_value(head->fused_operand));
+    double result = numeric_result(head->jump_out->type, operand_value(head), operand_value(head->fused_operand));
     switch (head->fused) {
         case fBINARY:
             push_number(result);

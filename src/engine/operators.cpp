@@ -5,6 +5,7 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
 
@@ -24,9 +25,6 @@ void dblbin(Command* cmd) {
     double left = pop(stNUMBER)->value;
     double result = 0;
     switch (cmd->type) {
-        case cDBLADD: result = left + right; break;
-        case cDBLMIN: result = left - right; break;
-        case cDBLMUL: result = left * right; break;
         case cDBLDIV:
             if (std::fabs(right) < SMALLEST_DIVISOR) {
                 error(NOTE, format("Division by zero, set to %g", LARGEST_DOUBLE));
@@ -43,7 +41,7 @@ void dblbin(Command* cmd) {
                 result = std::pow(left, right);
             }
             break;
-        default: break;
+        default: result = numeric_result(cmd->type, left, right); break;
     }
     push_number(result);
 }
@@ -56,17 +54,7 @@ void negate() {
 void dblrelop(Command* cmd) {
     double right = pop(stNUMBER)->value;
     double left = pop(stNUMBER)->value;
-    bool result = false;
-    switch (cmd->type) {
-        case cLT: result = left < right; break;
-        case cGT: result = left > right; break;
-        case cLE: result = left <= right; break;
-        case cGE: result = left >= right; break;
-        case cEQ: result = left == right; break;
-        case cNE: result = left != right; break;
-        default: break;
-    }
-    push_number(result ? 1 : 0);
+    push_number(numeric_result(cmd->type, left, right));
 }
 
 void strrelop(Command* cmd) {
