@@ -32,8 +32,9 @@ const char* const author_lines =
     "        Written by the vek developers; vek comes with ABSOLUTELY NO WARRANTY,\n"
     "        and you may copy it under the conditions shown by 'vek -help-license'.\n";
 
-void print_banner() {
-    std::fprintf(stderr,
+// The banner goes to standard error with the help texts, to standard output before a typed program.
+void print_banner(std::FILE* stream) {
+    std::fprintf(stream,
                  "\n        vek is quorbix for BeOS/Zeta. This is version 1.0,\n"
                  "        built on i586-pc-beos at %s %s\n\n%s\n\n\n",
                  __DATE__, __TIME__, author_lines);
@@ -103,7 +104,7 @@ void do_help(const std::string& word) {
         if (equal("-version", w, 2)) print_version();
         else if (equal("-license", w, 2) || equal("-licence", w, 2)) print_licence();
         else {
-            print_banner();
+            print_banner(stderr);
             std::fputs("For more help try one of these options:\n"
                        "  -help-license : show license and conditions of copying\n"
                        "  -help-usage   : invoking quorbix and commandline options\n\n"
@@ -269,9 +270,7 @@ void initialize() {
 
 void print_interactive_banner() {
     flush_output();
-    std::printf("\n        vek is quorbix for BeOS/Zeta. This is version 1.0,\n"
-                "        built on i586-pc-beos at %s %s\n\n%s\n\n\n",
-                __DATE__, __TIME__, author_lines);
+    print_banner(stdout);
     std::fputs("Enter your program and type RETURN twice when done.\n\n"
                "Your program will execute immediately and CANNOT BE SAVED;\n"
                "create your program with an EXTERNAL EDITOR, if you want to keep it.\n"

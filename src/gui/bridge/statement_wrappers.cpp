@@ -3,6 +3,18 @@
 #include "gui/bridge/bridge.h"
 #include "gui/gui_routines.h"
 
+namespace {
+
+// The statements whose one argument names a window or view: with a window open, pop it and act.
+void on_one_identifier(Command* cmd, void (*operation)(const std::string&)) {
+    if (!window_check()) return;
+    std::string id = pop_text();
+    at_command(cmd);
+    operation(id);
+}
+
+}  // namespace
+
 void openwin(Command* cmd) {
     std::string title = pop_text();
     std::string id = pop_text();
@@ -47,19 +59,9 @@ void winset4(Command* cmd) {
     vi_WindowSet4(option, window);
 }
 
-void winshow(Command* cmd) {
-    if (!window_check()) return;
-    std::string window = pop_text();
-    at_command(cmd);
-    vi_WindowShow(window);
-}
+void winshow(Command* cmd) { on_one_identifier(cmd, vi_WindowShow); }
 
-void winhide(Command* cmd) {
-    if (!window_check()) return;
-    std::string window = pop_text();
-    at_command(cmd);
-    vi_WindowHide(window);
-}
+void winhide(Command* cmd) { on_one_identifier(cmd, vi_WindowHide); }
 
 void setlayout(Command* cmd) {
     if (!window_check()) return;
@@ -78,19 +80,9 @@ void view(Command* cmd) {
     vi_View(frame, id, parent);
 }
 
-void winclear(Command* cmd) {
-    if (!window_check()) return;
-    std::string id = pop_text();
-    at_command(cmd);
-    vi_WindowClear(id);
-}
+void winclear(Command* cmd) { on_one_identifier(cmd, vi_WindowClear); }
 
-void dropzone(Command* cmd) {
-    if (!window_check()) return;
-    std::string id = pop_text();
-    at_command(cmd);
-    vi_DropZone(id);
-}
+void dropzone(Command* cmd) { on_one_identifier(cmd, vi_DropZone); }
 
 // Programs are not translated: `localize` has no effect, with or without a catalogue name, so it
 // never starts the GUI.
