@@ -1,5 +1,5 @@
-// Process entry: the interpreter runs on its own thread; the main thread is kept for the GUI, which
-// starts only when a program first needs it.
+// Process entry: the interpreter runs here, and moves to a thread of its own for a program that may
+// need the GUI, which keeps the main thread for the application.
 #include "engine/run_sequence.h"
 #include "engine/run_state.h"
 #include "gui/gui_host.h"
@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     int status = run_with_gui(argc, argv, [&] {
         try {
-            mmain(argc, argv);
+            return mmain(argc, argv);
         } catch (const ProgramEnd& end) {
             return end.code;
         }

@@ -52,7 +52,8 @@ std::vector<std::size_t> header_offsets;
 // an import line of a name not met yet is the header of the library before it.
 void find_library_headers() {
     header_offsets.clear();
-    std::string main_marker = std::string(main_line) + std::string(end_of_import_line);
+    std::string main_marker(main_line);
+    main_marker += end_of_import_line;
     std::size_t end = embedded.find(main_marker);
     if (end == std::string::npos) return;
     std::vector<std::string> seen;

@@ -3,6 +3,7 @@
 #ifdef VEK_FUZZ
 #include "builtins/function_kinds.h"
 #include "engine/command.h"
+#include "gui/gui_commands.h"
 
 namespace {
 // Enough for every seed program; an endless loop ends here instead of hanging the fuzzer.
@@ -10,16 +11,18 @@ constexpr long FUZZ_STEP_LIMIT = 200000;
 long steps = 0;
 
 bool reaches_system(const Command* cmd) {
+    // The GUI: thread remove kills processes.
+    if (is_gui_command(cmd)) return true;
     switch (cmd->type) {
         case cOPEN: case cBIND: case cWAIT: case cPOKE: case cPOKEFILE: case cEXCEPTION:
         case cMOVE: case cCLEARSCR: case cPUTCHAR:
             return true;
         case cFUNCTION:
-            // The shell, keys and the screen, and the GUI functions: thread remove kills processes.
+            // The shell, keys and the screen.
             return cmd->args == fSYSTEM_OUTPUT || cmd->args == fSYSTEM_STATUS || cmd->args == fINKEY ||
-                   cmd->args == fGETSCREEN || is_gui_kind(cmd->args);
+                   cmd->args == fGETSCREEN;
         default:
-            return cmd->type >= cOPENWIN;  // everything graphical
+            return false;
     }
 }
 }  // namespace

@@ -268,6 +268,23 @@ void initialize() {
     get_sym("main.vekos$", SYM_STRING, ADD_GLOBAL)->text = "BeOS";
 }
 
+// The closing notes and the end of the run; returns the exit code.
+int finish() {
+    program_state = STATE_FINISHED;
+    error(NOTE, format("%d debug(s), %d note(s), %d warning(s), %d error(s)", debug_count, note_count, warning_count,
+                       error_count));
+    execution_end = std::time(nullptr);
+    error(NOTE, format("compilation time %g second(s), execution %g", static_cast<double>(compilation_end - compilation_start),
+                       static_cast<double>(execution_end - compilation_end)));
+    return close_run();
+}
+
+int execute_and_finish() {
+    program_state = STATE_RUNNING;
+    run_it();
+    return finish();
+}
+
 void print_interactive_banner() {
     flush_output();
     print_banner(stdout);
@@ -288,7 +305,7 @@ bool equal(const char* option, const char* word, int min) {
     return static_cast<int>(length) >= min && std::strncmp(option, word, length) == 0;
 }
 
-void mmain(int argc, char** argv) {
+int mmain(int argc, char** argv) {
     on_interpreter_thread = true;
     appdirectory = vi_GetApplicationDirectory();
     program_state = STATE_STARTING;
@@ -336,16 +353,10 @@ void mmain(int argc, char** argv) {
         } else {
             error(ERROR, "Program not executed");
         }
-    } else {
-        program_state = STATE_RUNNING;
-        link_run_path();
-        run_it();
+        return finish();
     }
-    program_state = STATE_FINISHED;
-    error(NOTE, format("%d debug(s), %d note(s), %d warning(s), %d error(s)", debug_count, note_count, warning_count,
-                       error_count));
-    execution_end = std::time(nullptr);
-    error(NOTE, format("compilation time %g second(s), execution %g", static_cast<double>(compilation_end - compilation_start),
-                       static_cast<double>(execution_end - compilation_end)));
-    end_it();
+    link_run_path();
+    int status = 0;
+    if (execution_host && execution_host(execute_and_finish, status)) return status;
+    return execute_and_finish();
 }

@@ -1,8 +1,9 @@
 // The interpreter's main routine and its option matching.
 #pragma once
 
-// Runs the whole interpreter; ends by throwing ProgramEnd with the exit code.
-[[noreturn]] void mmain(int argc, char** argv);
+// Runs the whole interpreter and returns the exit code; an end from within the run (exit, a fatal
+// error) throws ProgramEnd with it instead.
+int mmain(int argc, char** argv);
 
 // Whether word selects the option: with a negative min exactly -min characters are compared,
 // otherwise word must be a prefix of option of at least min characters.

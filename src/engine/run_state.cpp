@@ -34,8 +34,9 @@ int errorcode = 0;
 bool (*screen_was_used)() = nullptr;
 int (*open_window_count)() = nullptr;
 void (*screen_end)() = nullptr;
+bool (*execution_host)(int (*execute)(), int& status) = nullptr;
 
-void end_it() {
+int close_run() {
     flush_output();
     if (enterkeyflag) {
         std::fputs("---Press RETURN to continue ", stdout);
@@ -55,5 +56,7 @@ void end_it() {
         std::getchar();
     }
     if (screen && screen_end) screen_end();
-    throw ProgramEnd{exitcode};
+    return exitcode;
 }
+
+void end_it() { throw ProgramEnd{close_run()}; }

@@ -30,7 +30,8 @@ extern std::string appdirectory;
 extern std::string errorstring;
 extern int errorcode;
 
-// True on the thread that runs the interpreter (set by mmain).
+// True on the thread that runs the interpreter (set by mmain, and by the thread that takes over the
+// execution from it).
 extern thread_local bool on_interpreter_thread;
 
 // Thrown to end the interpreter thread with an exit code; caught only by the thread's entry.
@@ -38,7 +39,9 @@ struct ProgramEnd {
     int code;
 };
 
-// Ends the program: the closing pause, the terminal screen, the exit code. Never returns.
+// Closes the run: the closing pause, the terminal screen; returns the exit code.
+int close_run();
+// Closes the run and ends the program from wherever it is, by throwing ProgramEnd.
 [[noreturn]] void end_it();
 
 // Hooks that later layers fill in: whether a window or the terminal screen was used, and how to
@@ -46,3 +49,9 @@ struct ProgramEnd {
 extern bool (*screen_was_used)();
 extern int (*open_window_count)();
 extern void (*screen_end)();
+
+// Offered the program's execution once it has compiled: either runs execute where it belongs and
+// returns true with the exit code in status, or returns false and lets the compiling thread run it.
+// The GUI host runs a program that may open windows on a thread of its own, as the main thread must
+// run the GUI.
+extern bool (*execution_host)(int (*execute)(), int& status);

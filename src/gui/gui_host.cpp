@@ -6,10 +6,12 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/run_state.h"
 #include "gui/bridge/display_check.h"
 #include "gui/bridge/gui_loader.h"
 #include "gui/bridge/signature.h"
 #include "gui/gui_api.h"
+#include "gui/gui_commands.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ enum class GuiState { not_started, requested, running, failed };
 struct Host {
     std::mutex lock;
     std::condition_variable changed;
-    bool hosting = false;  // run_with_gui is in charge of the main thread
+    bool hosting = false;  // the main thread waits to run the application
     bool interpreter_done = false;
     GuiState state = GuiState::not_started;
     std::string failure;
@@ -59,28 +61,49 @@ void run_application() {
     if (!library->run(start, failure)) set_state(GuiState::failed, failure);
 }
 
-}  // namespace
+bool program_may_use_gui() {
+    for (Command* cmd = cmdroot; cmd; cmd = cmd->next) {
+        // A program compiled at run time may do anything.
+        if (is_gui_command(cmd) || cmd->type == cCOMPILE) return true;
+    }
+    return false;
+}
 
-int run_with_gui(int argc, char** argv, const std::function<int()>& body) {
+// Runs a program that may need the GUI on the interpreter thread, while this thread, the main
+// one, waits and runs the application once the program asks for it.
+bool host_execution(int (*execute)(), int& status) {
+    if (!program_may_use_gui()) return false;
     host.hosting = true;
-    host.argc = argc;
-    host.argv = argv;
-    int status = 0;
     std::thread interpreter([&] {
         pthread_setname_np(pthread_self(), "VekInterpreter");
-        status = body();
+        on_interpreter_thread = true;
+        try {
+            status = execute();
+        } catch (const ProgramEnd& end) {
+            status = end.code;
+        }
         std::lock_guard<std::mutex> guard(host.lock);
         if (host.state == GuiState::running) host.library->quit();
         host.interpreter_done = true;
         host.changed.notify_all();
     });
+    on_interpreter_thread = false;
     std::unique_lock<std::mutex> guard(host.lock);
     host.changed.wait(guard, [] { return host.interpreter_done || host.state == GuiState::requested; });
     bool gui_requested = !host.interpreter_done;
     guard.unlock();
     if (gui_requested) run_application();
     interpreter.join();
-    return status;
+    return true;
+}
+
+}  // namespace
+
+int run_with_gui(int argc, char** argv, const std::function<int()>& body) {
+    host.argc = argc;
+    host.argv = argv;
+    execution_host = host_execution;
+    return body();
 }
 
 const GuiEntryPoints* gui_library() {

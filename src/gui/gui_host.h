@@ -1,13 +1,15 @@
-// The process's two threads: the interpreter runs on its own thread, "VekInterpreter", while the
-// main thread waits. Only when the program first needs the GUI does the main thread load the GUI
-// library and run the Qt application, so a console program never loads Qt and needs no display.
+// The process's threads. A program that may open windows runs on its own thread, "VekInterpreter",
+// while the main thread waits; only when the program first needs the GUI does the main thread load
+// the GUI library and run the Qt application. A console program runs on the main thread, never
+// loads Qt and needs no display.
 #pragma once
 #include <functional>
 #include <string>
 
 struct GuiEntryPoints;
 
-// Runs body on the interpreter thread and returns what it returns. Called once, by main.
+// Runs body, the interpreter, and returns what it returns; the program's execution moves to the
+// interpreter thread when the program may need the GUI. Called once, by main.
 int run_with_gui(int argc, char** argv, const std::function<int()>& body);
 
 // The GUI library with its application running, started on the first call (interpreter thread).
