@@ -160,7 +160,7 @@ void dim(Command* cmd) {
 
 void doarray(Command* cmd) {
     int mode = cmd->tag;
-    if (!cmd->symbol) cmd->symbol = command_symbol(cmd, SYM_ARRAY, SEARCH);
+    if (!cmd->symbol || !symbol_cached(cmd)) cache_symbol(cmd, command_symbol(cmd, SYM_ARRAY, SEARCH));
     Array* array = cmd->symbol ? cmd->symbol->array : nullptr;
     if (!array) {
         error(ERROR, format("'%s()' is neither array nor subroutine", strip(cmd->name).c_str()));

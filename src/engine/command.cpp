@@ -4,6 +4,7 @@
 
 #include "engine/diagnostics.h"
 #include "engine/fusion.h"
+#include "engine/variables.h"
 #include "frontend/library.h"
 
 Command* cmdroot = nullptr;
@@ -73,10 +74,11 @@ static bool only_moves_on(int type) {
 }
 
 void link_run_path() {
-    fuse_commands();
+    link_references();
     Command* next_real = cmdhead;
     for (Command* cmd = cmdhead->prev; cmd; cmd = cmd->prev) {
         cmd->run_next = next_real;
         if (!only_moves_on(cmd->type)) next_real = cmd;
     }
+    fuse_commands();
 }

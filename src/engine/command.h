@@ -1,8 +1,10 @@
 // The compiled program: one linked list of commands, appended by the compiler and walked by the
 // dispatcher.
 #pragma once
+#include <cstdint>
 #include <string>
 
+struct FusedSub;
 struct Library;
 struct Symbol;
 
@@ -14,6 +16,9 @@ enum CommandType {
 
 constexpr int COMMAND_KINDS = cLAST_COMMAND + 1;
 
+// The clear count of the commands outside subroutines, whose cached symbols are never cleared.
+inline const std::uint64_t never_cleared = 0;
+
 struct Command {
     int type = cFIRST_COMMAND;
     Command* prev = nullptr;
@@ -21,6 +26,12 @@ struct Command {
     std::string text;        // label or subroutine name, string constant, docu line, library prefix
     double number = 0;       // number constant
     Symbol* symbol = nullptr;  // cache of the resolved symbol, filled at first execution
+    // Clearing a subroutine's references counts up its head's clear_count instead of emptying the
+    // cache of every command of its body: a cached symbol holds while the count that `cleared`
+    // points to still equals `symbol_cleared`, the count when it was cached.
+    const std::uint64_t* cleared = &never_cleared;
+    std::uint64_t symbol_cleared = UINT64_MAX;
+    std::uint64_t clear_count = 0;
     Command* jump = nullptr;   // cache of the resolved jump target
     std::string name;        // symbol name given at creation; empty means none
     int name_number = -1;    // the name's number for symbol lookups, set at the first lookup
@@ -39,6 +50,7 @@ struct Command {
     Command* fused_last = nullptr;
     Command* fused_operand = nullptr;
     Command* jump_out = nullptr;
+    FusedSub* fused_sub = nullptr;  // what the fused forms of a subroutine head need to know of it
 };
 
 extern Command* cmdroot;

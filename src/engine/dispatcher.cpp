@@ -69,8 +69,7 @@ void run_it() {
 #ifdef VEK_FUZZ
         if (fuzz_stops_at(cmd)) break;
 #endif
-        if (cmd->fused && !tracing) {
-            run_fused(cmd);
+        if (cmd->fused && !tracing && run_fused(cmd)) {
             current = current->run_next;
             continue;
         }

@@ -3,6 +3,7 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/fused_calls.h"
 #include "engine/labels.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -68,6 +69,7 @@ void jump(Command* cmd) {
     current = target;
     cmd->jump = target;
     cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
+    if (cmd->type == cQCALL) fuse_call(cmd);
 }
 
 void myreturn(Command* cmd) {

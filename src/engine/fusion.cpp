@@ -1,6 +1,7 @@
 #include "engine/fusion.h"
 
 #include "engine/command.h"
+#include "engine/fused_calls.h"
 #include "engine/operators.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
@@ -102,8 +103,12 @@ void run_for_tail(Command* head) {
 }  // namespace
 
 void fuse_commands() {
+    bool lists_shown = false;
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) lists_shown |= c->type == cPOKE || c->type == cCOMPILE;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         c->fused = NOT_FUSED;
+        fuse_sub_protocol(c, lists_shown);
+        if (c->fused) continue;
         ForPass pass;
         bool whole_pass = match_for_pass(c, pass);
         if (whole_pass || (c->type == cSKIPONCE && match_for_tail(c, pass))) {
@@ -137,20 +142,30 @@ void fuse_commands() {
         }
         c->jump_out = op;
     }
+    // Calls go last: their targets are marked by now.
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        if (c->type == cQCALL) fuse_call(c);
+    }
 }
 
-void run_fused(Command* head) {
+bool run_fused(Command* head) {
     switch (head->fused) {
         case fCOPY:
             variable_symbol(head->fused_last, SYM_NUMBER)->value = operand_value(head);
             current = head->fused_last;
-            return;
+            return true;
         case fFOR_PASS:
             run_for_pass(head);
-            return;
+            return true;
         case fFOR_TAIL:
             run_for_tail(head);
-            return;
+            return true;
+        case fSUB_ENTRY:
+            return run_sub_entry(head);
+        case fCALL:
+            return run_call(head);
+        case fSUB_END:
+            return run_sub_end(head);
         default:
             break;
     }
@@ -159,14 +174,14 @@ void run_fused(Command* head) {
         case fBINARY:
             push_number(result);
             current = head->fused_last;
-            return;
+            return true;
         case fBINARY_DECIDE:
             // DECIDE skips the command after it when the result is true.
             current = result != 0 ? head->fused_last->next : head->fused_last;
-            return;
+            return true;
         default:  // fBINARY_STORE
             variable_symbol(head->fused_last, SYM_NUMBER)->value = result;
             current = head->fused_last;
-            return;
+            return true;
     }
 }

@@ -27,6 +27,8 @@ Record* take_spare(std::vector<Record*>& spares) {
 const char* array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
 
 std::unordered_map<std::string, int> name_ids;
+// The names by number: the map's keys, which stay where they are as the map grows.
+std::vector<const std::string*> names;
 
 // Finds a symbol in one list; `compared` counts the symbols a walk in list order would compare.
 Symbol* find_in_list(SymbolList* list, int id, int type, int& compared) {
@@ -43,8 +45,9 @@ Symbol* find_in_list(SymbolList* list, int id, int type, int& compared) {
     return nullptr;
 }
 
-Symbol* append_symbol(SymbolList* list, int id, int type, const std::string& name) {
-    Symbol* s = create_symbol(type, name);
+Symbol* append_symbol(SymbolList* list, int id, int type) {
+    Symbol* s = take_spare(spare_symbols);
+    s->type = type;
     s->id = id;
     s->ordinal = ++list->count;
     if (list->last) list->last->next = s;
@@ -62,8 +65,11 @@ Symbol* append_symbol(SymbolList* list, int id, int type, const std::string& nam
 
 int name_id(const std::string& name) {
     auto found = name_ids.try_emplace(name, static_cast<int>(name_ids.size()));
+    if (found.second) names.push_back(&found.first->first);
     return found.first->second;
 }
+
+const std::string& symbol_name(const Symbol* symbol) { return *names[static_cast<size_t>(symbol->id)]; }
 
 Symbol* get_sym(const std::string& name, int type, int mode) {
     if (name.empty()) return nullptr;
@@ -81,7 +87,7 @@ Symbol* get_sym(int id, const std::string& name, int type, int mode) {
             if (infolevel >= DEBUG) {
                 if (s->link)
                     error(DEBUG, format("found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)",
-                                        name.c_str(), array_suffix(type), s->link->name.c_str(), compared, lists));
+                                        name.c_str(), array_suffix(type), symbol_name(s->link).c_str(), compared, lists));
                 else
                     error(DEBUG, format("found symbol '%s%s' after searching %d symbol(s) in %d stack(s)", name.c_str(),
                                         array_suffix(type), compared, lists));
@@ -91,37 +97,35 @@ Symbol* get_sym(int id, const std::string& name, int type, int mode) {
         if (mode == SEARCH_LOCAL || mode == ADD_LOCAL || list == symroot) break;
         list = symroot;
     }
-    if (mode == ADD_LOCAL) return create_local_symbol(id, name, type);
+    if (mode == ADD_LOCAL) return create_local_symbol(id, type);
     if (mode == ADD_GLOBAL) {
         if (infolevel >= DEBUG) error(DEBUG, format("created global symbol %s%s", name.c_str(), array_suffix(type)));
-        return append_symbol(symroot, id, type, name);
+        return append_symbol(symroot, id, type);
     }
     return nullptr;
 }
 
-Symbol* create_local_symbol(int id, const std::string& name, int type) {
-    if (infolevel >= DEBUG) error(DEBUG, format("created local symbol %s%s", name.c_str(), array_suffix(type)));
-    return append_symbol(symhead, id, type, name);
-}
-
-Symbol* create_symbol(int type, const std::string& name) {
-    Symbol* s = take_spare(spare_symbols);
-    s->type = type;
-    s->name = name;
-    return s;
+Symbol* create_local_symbol(int id, int type) {
+    if (infolevel >= DEBUG) {
+        error(DEBUG, format("created local symbol %s%s", names[static_cast<size_t>(id)]->c_str(), array_suffix(type)));
+    }
+    return append_symbol(symhead, id, type);
 }
 
 void link_symbols(Symbol* symbol, Symbol* target) {
     symbol->link = target;
-    if (infolevel >= DEBUG) error(DEBUG, format("linking symbol '%s' to '%s'", symbol->name.c_str(), target->name.c_str()));
+    if (infolevel >= DEBUG) {
+        error(DEBUG, format("linking symbol '%s' to '%s'", symbol_name(symbol).c_str(), symbol_name(target).c_str()));
+    }
 }
 
 void freesym(Symbol* symbol) {
     if (infolevel >= DEBUG) {
-        if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", symbol->name.c_str()));
-        else if (symbol->type == SYM_STRING) error(DEBUG, format("removing string symbol '%s'", symbol->name.c_str()));
-        else if (symbol->type == SYM_ARRAY) error(DEBUG, format("removing array symbol '%s()'", symbol->name.c_str()));
-        else error(DEBUG, format("removing numeric symbol '%s'", symbol->name.c_str()));
+        const char* name = symbol_name(symbol).c_str();
+        if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", name));
+        else if (symbol->type == SYM_STRING) error(DEBUG, format("removing string symbol '%s'", name));
+        else if (symbol->type == SYM_ARRAY) error(DEBUG, format("removing array symbol '%s()'", name));
+        else error(DEBUG, format("removing numeric symbol '%s'", name));
     }
     if (!symbol->link) delete symbol->array;
     symbol->link = nullptr;
@@ -161,6 +165,7 @@ void popsymlist() {
     list->first = list->last = nullptr;
     list->count = 0;
     list->below = nullptr;
+    list->owner = nullptr;
     spare_lists.push_back(list);
 }
 
@@ -171,7 +176,7 @@ void dump_sym() {
         for (Symbol* s = list->first; s; s = s->next) {
             static const char* const type_names[] = {" STRING:", " NUMBER:", " FREE:", " ARRAY:"};
             line += type_names[s->type];
-            line += s->name;
+            line += symbol_name(s);
         }
         error(DUMP, line);
     }

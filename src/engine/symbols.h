@@ -12,12 +12,11 @@ struct Symbol {
     int type = SYM_NUMBER;
     Symbol* link = nullptr;
     Symbol* next = nullptr;
-    std::string name;
     std::string text;
     Array* array = nullptr;
     double value = 0;
     int ordinal = 0;  // position in its list, for the debug report of a lookup
-    int id = 0;       // the name's number (see name_id), so lookups compare numbers, not texts
+    int id = 0;       // the name's number (see name_id): lookups compare numbers, and the name is kept once
 };
 
 struct SymbolList {
@@ -26,6 +25,7 @@ struct SymbolList {
     int count = 0;
     SymbolList* above = nullptr;
     SymbolList* below = nullptr;
+    const void* owner = nullptr;  // the subroutine head of a list made by a fused call, else none
     // The global list can grow large: an index by type and name number keeps lookups constant.
     std::vector<Symbol*> index[4];
 };
@@ -35,13 +35,13 @@ extern SymbolList* symhead;
 
 // Every name gets a number the first time it is looked up; equal names, equal numbers.
 int name_id(const std::string& name);
+const std::string& symbol_name(const Symbol* symbol);
 
 Symbol* get_sym(const std::string& name, int type, int mode);
 // The same for a name whose number is known.
 Symbol* get_sym(int id, const std::string& name, int type, int mode);
-Symbol* create_symbol(int type, const std::string& name);
 // Appends a new symbol to the current list, as get_sym's ADD_LOCAL does when it finds none.
-Symbol* create_local_symbol(int id, const std::string& name, int type);
+Symbol* create_local_symbol(int id, int type);
 void link_symbols(Symbol* symbol, Symbol* target);
 void freesym(Symbol* symbol);
 void pushsymlist();

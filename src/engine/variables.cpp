@@ -48,12 +48,12 @@ void makelocal(Command* cmd) {
         error(ERROR, format("local variable '%s' already defined within this subroutine", strip(cmd->name).c_str()));
         return;
     }
-    Symbol* local = create_local_symbol(cmd->name_number, cmd->name, cmd->args);
+    Symbol* local = create_local_symbol(cmd->name_number, cmd->args);
     // A parameter's value is stored next: that command would find just this symbol, so it need not
     // look (unless the lookup is to be traced).
     Command* store = cmd->next;
     bool stores_it = (store->type == cPOPDBLSYM || store->type == cPOPSTRSYM) && store->name == cmd->name;
-    if (stores_it && infolevel < DEBUG) store->symbol = local;
+    if (stores_it && infolevel < DEBUG) cache_symbol(store, local);
 }
 
 void makestatic(Command* cmd) {
@@ -70,10 +70,17 @@ void makestatic(Command* cmd) {
 void clearrefs(Command* cmd) {
     // The closing commands of a subroutine point back to its head, whose chain covers the body.
     Command* head = cmd->jump ? cmd->jump : cmd;
-    int count = 0;
-    for (Command* c = head->nextref; c; c = c->nextref) {
-        c->symbol = nullptr;
-        ++count;
+    ++head->clear_count;
+    if (infolevel >= DEBUG) {
+        int count = 0;
+        for (Command* c = head->nextref; c; c = c->nextref) ++count;
+        error(DEBUG, format("removed references from %d symbols", count));
     }
-    if (infolevel >= DEBUG) error(DEBUG, format("removed references from %d symbols", count));
+}
+
+void link_references() {
+    for (Command* head = cmdroot; head != cmdhead; head = head->next) {
+        if (head->type != cCLEARREFS || head->jump) continue;
+        for (Command* c = head->nextref; c; c = c->nextref) c->cleared = &head->clear_count;
+    }
 }

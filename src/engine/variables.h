@@ -9,7 +9,18 @@ inline Symbol* command_symbol(Command* cmd, int type, int mode) {
     return get_sym(cmd->name_number, cmd->name, type, mode);
 }
 
+[[gnu::always_inline]] inline bool symbol_cached(const Command* cmd) { return cmd->symbol_cleared == *cmd->cleared; }
+
+inline void cache_symbol(Command* cmd, Symbol* symbol) {
+    cmd->symbol = symbol;
+    cmd->symbol_cleared = *cmd->cleared;
+}
+
 [[gnu::always_inline]] inline Symbol* variable_symbol(Command* cmd, int type) {
-    if (!cmd->symbol) cmd->symbol = command_symbol(cmd, type, ADD_GLOBAL);
+    if (!symbol_cached(cmd)) cache_symbol(cmd, command_symbol(cmd, type, ADD_GLOBAL));
     return cmd->symbol;
 }
+
+// Points the commands of every subroutine's body at the clear count of its head; part of linking
+// the run path.
+void link_references();

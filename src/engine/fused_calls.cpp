@@ -1,0 +1,243 @@
+// The subroutine protocol in fused form. A call runs about a dozen commands of protocol: the call
+// itself, the head (new symbol list, cleared references, the argument count, a check, a local and a
+// store for every parameter, the check and removal of the free entry) and the end (cleared
+// references, the list dropped, the return value checked, the return). The fused forms do the same
+// work in one step each whenever the arguments fit the parameters exactly; anything else (missing
+// or mismatched arguments, a wrong return value) runs the original commands, which report it.
+//
+// Two results of the original commands are known in advance and are not computed again: right after
+// the head, and right after a call of the same subroutine returns, every command of the body that
+// names a parameter would find that parameter's local, so their caches are filled at once; and the
+// local `numparams` is made only when the body names it or the symbol lists may be shown (a dump
+// through poke), as nothing else can find it.
+#include "engine/fused_calls.h"
+
+#include <deque>
+#include <vector>
+
+#include "engine/command.h"
+#include "engine/fusion.h"
+#include "engine/stack.h"
+#include "engine/symbols.h"
+#include "engine/variables.h"
+
+struct FusedSub {
+    Command* clear;      // the head's CLEARREFS
+    Command* last;       // the head's closing POP
+    int count_id;        // the name number of numparams
+    bool counts_arguments;  // the body names numparams
+    // For every parameter: the REQUIRE that checks its argument, and the commands of the body that
+    // name it.
+    std::vector<Command*> checks;
+    std::vector<std::vector<Command*>> uses;
+};
+
+namespace {
+
+std::deque<FusedSub> fused_subs;
+
+constexpr int COMMANDS_PER_PARAMETER = 3;
+
+Command* skip_parameter(Command* require) {
+    for (int i = 0; i < COMMANDS_PER_PARAMETER; ++i) require = require->next;
+    return require;
+}
+
+int number_of(Command* named) {
+    if (named->name_number < 0) named->name_number = name_id(named->name);
+    return named->name_number;
+}
+
+// A parameter of a plain kind, declared by its MAKELOCAL and stored by the command after it.
+bool is_plain_parameter(Command* require) {
+    Command* local = require->next;
+    Command* store = local->next;
+    if (require->type != cREQUIRE || local->type != cMAKELOCAL) return false;
+    if (require->args == stNUMBER) return local->args == SYM_NUMBER && store->type == cPOPDBLSYM && store->name == local->name;
+    if (require->args == stSTRING) return local->args == SYM_STRING && store->type == cPOPSTRSYM && store->name == local->name;
+    return false;
+}
+
+// The kind of symbol a command of the body reads or writes as a plain variable, or -1.
+int variable_kind(const Command* c) {
+    switch (c->type) {
+        case cPUSHDBLSYM: case cPOPDBLSYM: return SYM_NUMBER;
+        case cPUSHSTRSYM: case cPOPSTRSYM: case cPUSHSTRPTR: return SYM_STRING;
+        default: return -1;
+    }
+}
+
+// Matches the head of a subroutine: PUSHSYMLIST, CLEARREFS, NUMPARAM, then for every parameter
+// REQUIRE, MAKELOCAL and POPDBLSYM or POPSTRSYM, then REQUIRE (of the free entry) and POP.
+bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
+    if (c->type != cPUSHSYMLIST) return false;
+    sub.clear = c->next;
+    Command* count = sub.clear->next;
+    if (sub.clear->type != cCLEARREFS || sub.clear->jump || count->type != cNUMPARAM) return false;
+    sub.count_id = number_of(count);
+    Command* require = count->next;
+    // Every local must be new in the fresh list: a repeated name is the original commands' error.
+    for (; is_plain_parameter(require); require = skip_parameter(require)) {
+        int id = number_of(require->next);
+        if (id == sub.count_id) return false;
+        for (Command* earlier : sub.checks) {
+            if (earlier->next->name_number == id) return false;
+        }
+        sub.checks.push_back(require);
+    }
+    if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return false;
+    sub.last = require->next;
+    sub.counts_arguments = lists_shown;
+    sub.uses.resize(sub.checks.size());
+    for (Command* named = count->nextref; named; named = named->nextref) {
+        if (named->name.empty()) continue;
+        int id = number_of(named);
+        if (id == sub.count_id) sub.counts_arguments = true;
+        int kind = variable_kind(named);
+        for (size_t i = 0; i < sub.checks.size(); ++i) {
+            Command* local = sub.checks[i]->next;
+            if (local->name_number == id && local->args == kind) sub.uses[i].push_back(named);
+        }
+    }
+    return true;
+}
+
+// The end of a subroutine: CLEARREFS (pointing back to the head), POPSYMLIST, RETVAL, RET_FROM_FUN.
+bool match_end(Command* c) {
+    if (c->type != cCLEARREFS || !c->jump) return false;
+    Command* drop = c->next;
+    Command* value = drop->next;
+    return drop->type == cPOPSYMLIST && value->type == cRETVAL && value->next->type == cRET_FROM_FUN;
+}
+
+// Whether the arguments fit the parameters exactly: the first argument is `first`, the others follow
+// it towards the top of the stack (upwards) or away from it.
+bool arguments_fit(const FusedSub& sub, StackEntry* first, bool upwards) {
+    StackEntry* argument = first;
+    for (Command* require : sub.checks) {
+        if (argument->kind != require->args) return false;
+        argument = upwards ? argument->prev : argument->next;
+    }
+    return true;
+}
+
+// Points every command of the body that names a parameter at the parameter's symbol in list; the
+// parameters are the list's first symbols, after numparams when it is there.
+void fill_parameter_caches(const FusedSub& sub, const SymbolList* list) {
+    Symbol* symbol = list->first;
+    if (sub.counts_arguments) symbol = symbol->next;
+    // All of them count their clears on the head.
+    std::uint64_t cleared = sub.clear->clear_count;
+    for (const std::vector<Command*>& uses : sub.uses) {
+        for (Command* use : uses) {
+            use->symbol = symbol;
+            use->symbol_cleared = cleared;
+        }
+        symbol = symbol->next;
+    }
+}
+
+// The head's work on arguments that fit: the new list and its locals; the arguments stay on the stack.
+void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
+    pushsymlist();
+    symhead->owner = &sub;
+    ++sub.clear->clear_count;
+    if (sub.counts_arguments) create_local_symbol(sub.count_id, SYM_NUMBER)->value = static_cast<double>(sub.checks.size());
+    StackEntry* argument = first;
+    for (Command* require : sub.checks) {
+        Command* local = require->next;
+        Symbol* symbol = create_local_symbol(local->name_number, local->args);
+        if (argument->kind == stNUMBER) symbol->value = argument->value;
+        else symbol->text.swap(argument->text);
+        argument = upwards ? argument->prev : argument->next;
+    }
+    fill_parameter_caches(sub, symhead);
+}
+
+// The free entry below the arguments of a call that has not pushed its return address yet.
+StackEntry* free_entry_below_arguments(size_t count) {
+    StackEntry* e = stackhead->next;
+    for (size_t i = 0; i < count && e != stackroot; ++i) e = e->next;
+    return e != stackroot && e->kind == stFREE ? e : nullptr;
+}
+
+}  // namespace
+
+void fuse_sub_protocol(Command* c, bool lists_shown) {
+    if (c->type == cPUSHSYMLIST) {
+        FusedSub sub;
+        if (!match_head(c, lists_shown, sub)) return;
+        if (!c->fused_sub) c->fused_sub = &fused_subs.emplace_back();
+        *c->fused_sub = std::move(sub);
+        c->fused = fSUB_ENTRY;
+    } else if (match_end(c)) {
+        c->fused = fSUB_END;
+    }
+}
+
+void fuse_call(Command* call) {
+    Command* entry = call->jump ? call->jump->run_next : nullptr;
+    if (entry && entry->fused == fSUB_ENTRY) {
+        call->fused = fCALL;
+        call->fused_last = entry;
+    }
+}
+
+bool run_call(Command* call) {
+    const FusedSub& sub = *call->fused_last->fused_sub;
+    StackEntry* free_entry = free_entry_below_arguments(sub.checks.size());
+    if (!free_entry || !arguments_fit(sub, free_entry->prev, true)) return false;
+    enter(sub, free_entry->prev, true);
+    // The arguments and the free entry go; the return address takes the free entry's place.
+    stackhead = free_entry;
+    StackEntry* address = push();
+    address->kind = stRETADDCALL;
+    address->cmd = call;
+    current = sub.last;
+    return true;
+}
+
+bool run_sub_entry(Command* symbol_list) {
+    // Reached through the original call commands: the arguments are on top, the first on top, then
+    // the free entry and the return address.
+    const FusedSub& sub = *symbol_list->fused_sub;
+    StackEntry* first = stackhead->next;
+    StackEntry* free_entry = first;
+    for (size_t i = 0; i < sub.checks.size() && free_entry != stackroot; ++i) free_entry = free_entry->next;
+    if (free_entry == stackroot || free_entry->kind != stFREE || !arguments_fit(sub, first, false)) return false;
+    enter(sub, first, false);
+    stackhead = free_entry;
+    current = sub.last;
+    return true;
+}
+
+bool run_sub_end(Command* clear) {
+    Command* value_check = clear->next->next;
+    int given = value_check->args;
+    int declared = value_check->tag;
+    if (given != 0 && given != declared) return false;
+    StackEntry* address = given ? stackhead->next->next : stackhead->next;
+    if (address->kind != stRETADDCALL) return false;
+    Command* head = clear->jump;
+    ++head->clear_count;
+    popsymlist();
+    // Back in a call of the same subroutine, its parameters are what its body finds again.
+    if (symhead->owner && static_cast<const FusedSub*>(symhead->owner)->clear == head) {
+        fill_parameter_caches(*static_cast<const FusedSub*>(symhead->owner), symhead);
+    }
+    if (given == 0) {
+        // A return without a value returns the empty value of the subroutine's kind.
+        if (declared == 2) push_string("");
+        else push_number(0);
+    }
+    // The value takes the return address's place.
+    StackEntry* value = stackhead->next;
+    current = address->cmd;
+    address->kind = value->kind;
+    address->value = value->value;
+    if (value->kind == stSTRING) address->text.swap(value->text);
+    address->shared = value->shared;
+    address->cmd = nullptr;
+    stackhead = value;
+    return true;
+}
