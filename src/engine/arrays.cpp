@@ -18,22 +18,12 @@
 
 namespace {
 
-// Element access modes of cDOARRAY, as the compiler sets them.
-enum AccessMode { READ_NUMBER = 0, WRITE_NUMBER = 1, READ_STRING = 2, WRITE_STRING = 3, SHARE_STRING = 4 };
-
 // An allocation reports its size as an int, so one array's block is limited to what an int counts;
 // a larger request is reported like any allocation that fails.
 constexpr std::int64_t MAX_ARRAY_BYTES = INT_MAX;
 
 bool is_write(int mode) { return mode == WRITE_NUMBER || mode == WRITE_STRING; }
 
-// A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
-// number at all is outside every range, so the range checks report it.
-int to_index(double value) {
-    if (std::isnan(value) || value <= INT_MIN) return INT_MIN;
-    if (value >= INT_MAX) return INT_MAX;
-    return static_cast<int>(std::trunc(value));
-}
 
 // The index list is counted once, at the first execution, and kept in the command's args.
 bool count_indices(Command* cmd, bool value_on_top) {
@@ -108,6 +98,14 @@ void move_elements(Array& old, Array& grown) {
 }
 
 }  // namespace
+
+// A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
+// number at all is outside every range, so the range checks report it.
+int to_index(double value) {
+    if (std::isnan(value) || value <= INT_MIN) return INT_MIN;
+    if (value >= INT_MAX) return INT_MAX;
+    return static_cast<int>(std::trunc(value));
+}
 
 Array* create_array(char type, int dimensions) {
     Array* array = new Array;

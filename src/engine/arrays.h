@@ -6,6 +6,9 @@
 // The language allows at most ten indices.
 constexpr int MAX_DIMENSIONS = 10;
 
+// Element access modes of DOARRAY, as the compiler sets them.
+enum AccessMode { READ_NUMBER = 0, WRITE_NUMBER = 1, READ_STRING = 2, WRITE_STRING = 3, SHARE_STRING = 4 };
+
 struct Array {
     int bounds[MAX_DIMENSIONS] = {};  // elements per dimension, the last written index first
     int dimensions = 0;               // 0 only for the placeholder of a missing array parameter
@@ -15,3 +18,6 @@ struct Array {
 };
 
 Array* create_array(char type, int dimensions);
+// A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
+// number at all is outside every range, so the range checks report it.
+int to_index(double value);

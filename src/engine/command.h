@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+struct FusedExpression;
 struct FusedSub;
 struct Library;
 struct Symbol;
@@ -51,6 +52,7 @@ struct Command {
     Command* fused_operand = nullptr;
     Command* jump_out = nullptr;
     FusedSub* fused_sub = nullptr;  // what the fused forms of a subroutine head need to know of it
+    FusedExpression* fused_expression = nullptr;  // the program of a fused expression
 };
 
 extern Command* cmdroot;

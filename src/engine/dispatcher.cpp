@@ -101,7 +101,10 @@ void run_it() {
             case cANDSHORT: case cORSHORT: logical_shortcut(cmd); break;
 
             // Flow control.
-            case cQGOTO: current = cmd->jump; break;
+            case cQGOTO:
+                current = cmd->jump;
+                if (!tracing) thread_jump(cmd);
+                break;
             case cGOTO: case cGOSUB: case cQGOSUB: case cCALL: case cQCALL: jump(cmd); break;
             case cRETURN: case cRET_FROM_FUN: myreturn(cmd); break;
             case cDECIDE: decide(); break;

@@ -2,7 +2,7 @@
 
 #include "engine/command.h"
 #include "engine/fused_calls.h"
-#include "engine/operators.h"
+#include "engine/fused_expressions.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
 
@@ -22,15 +22,6 @@ Command* after_operand(Command* c) {
 [[gnu::always_inline]] inline double operand_value(Command* c) {
     if (c->type == cPUSHDBLSYM) return variable_symbol(c, SYM_NUMBER)->value;
     return c->next->type == cNEGATE ? -c->number : c->number;
-}
-
-bool is_fusable_operator(int type) {
-    switch (type) {
-        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // The commands of one pass of a for loop, from its first bound to the jump out of the loop.
@@ -118,29 +109,7 @@ void fuse_commands() {
             c->jump_out = pass.decide;
             continue;
         }
-        if (!is_simple_operand(c)) continue;
-        Command* second = after_operand(c);
-        if (second == cmdhead || !is_simple_operand(second)) {
-            if (second != cmdhead && second->type == cPOPDBLSYM) {
-                c->fused = fCOPY;
-                c->fused_last = second;
-            }
-            continue;
-        }
-        Command* op = after_operand(second);
-        if (op == cmdhead || !is_fusable_operator(op->type)) continue;
-        c->fused_operand = second;
-        c->fused_last = op;
-        if (op->next->type == cDECIDE) {
-            c->fused = fBINARY_DECIDE;
-            c->fused_last = op->next;
-        } else if (op->next->type == cPOPDBLSYM) {
-            c->fused = fBINARY_STORE;
-            c->fused_last = op->next;
-        } else {
-            c->fused = fBINARY;
-        }
-        c->jump_out = op;
+        fuse_expression(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
@@ -148,12 +117,19 @@ void fuse_commands() {
     }
 }
 
+void thread_jump(Command* jump) {
+    // A few hops are plenty; a jump to itself must not be followed for ever.
+    constexpr int MOST_HOPS = 8;
+    Command* target = jump->jump;
+    for (int hops = 0; hops < MOST_HOPS && target->run_next->type == cQGOTO; ++hops) target = target->run_next->jump;
+    if (target != jump->jump) {
+        jump->fused = fJUMP;
+        jump->fused_last = target;
+    }
+}
+
 bool run_fused(Command* head) {
     switch (head->fused) {
-        case fCOPY:
-            variable_symbol(head->fused_last, SYM_NUMBER)->value = operand_value(head);
-            current = head->fused_last;
-            return true;
         case fFOR_PASS:
             run_for_pass(head);
             return true;
@@ -166,22 +142,12 @@ bool run_fused(Command* head) {
             return run_call(head);
         case fSUB_END:
             return run_sub_end(head);
+        case fEXPRESSION:
+            return run_expression(head);
+        case fJUMP:
+            current = head->fused_last;
+            return true;
         default:
-            break;
-    }
-    double result = numeric_result(head->jump_out->type, operand_value(head), operand_value(head->fused_operand));
-    switch (head->fused) {
-        case fBINARY:
-            push_number(result);
-            current = head->fused_last;
-            return true;
-        case fBINARY_DECIDE:
-            // DECIDE skips the command after it when the result is true.
-            current = result != 0 ? head->fused_last->next : head->fused_last;
-            return true;
-        default:  // fBINARY_STORE
-            variable_symbol(head->fused_last, SYM_NUMBER)->value = result;
-            current = head->fused_last;
-            return true;
+            return false;
     }
 }

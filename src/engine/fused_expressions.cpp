@@ -1,0 +1,333 @@
+// Numeric expressions in fused form. A run of commands that pushes constants and numeric variables,
+// reads elements of one-dimensional numeric arrays and applies the operators that cannot fail
+// becomes one short program over numbered slots: constants sit in their slots from the start,
+// variables are copied in, and every step writes a slot of its own. The result is pushed, decided
+// on, stored in a variable or stored in an array element, as the command after the run says.
+//
+// Until its last step the fused form only reads, so it can give up at any point before and let the
+// original commands run: when a variable has no valid cached symbol (the original commands look it
+// up, in their order, and cache it), when an element access is not yet, or not, the plain one it
+// was built for, or when an index is out of range (the original commands report it).
+#include "engine/fused_expressions.h"
+
+#include <deque>
+#include <vector>
+
+#include "engine/arrays.h"
+#include "engine/command.h"
+#include "engine/fusion.h"
+#include "engine/operators.h"
+#include "engine/stack.h"
+#include "engine/symbols.h"
+#include "engine/variables.h"
+
+namespace {
+
+enum Ending { PUSH_RESULT, DECIDE_ON_RESULT, STORE_RESULT, STORE_ELEMENT };
+
+struct Step {
+    int op;  // an operator command's kind, cNEGATE, or cDOARRAY for an element read
+    int left_slot, right_slot, out_slot;
+    Command* array;  // the array command of an element read
+    // The slots, or once settled the variables' values, that the step reads and writes.
+    const double* left;
+    const double* right;
+    double* out;
+};
+
+}  // namespace
+
+struct FusedExpression {
+    std::vector<double> slots;        // constants, then variables, then step results
+    std::vector<Command*> variables;  // the PUSHDBLSYM commands in order, from slot first_variable on
+    int first_variable = 0;
+    // Once every variable has been found outside subroutines, where a cached symbol stays for
+    // good, the steps read the symbols' values themselves and nothing is checked or copied.
+    bool settled = false;
+    std::vector<Step> steps;
+    int result_slot = 0;  // the value (the element's value for STORE_ELEMENT)
+    int index_slot = 0;   // the element's index for STORE_ELEMENT
+    const double* result = nullptr;
+    const double* index = nullptr;
+    Ending ending = PUSH_RESULT;
+    Command* last = nullptr;  // the last command of the run, its ending included
+};
+
+namespace {
+
+std::deque<FusedExpression> fused_expressions;
+
+bool is_operator(int type) {
+    switch (type) {
+        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// An element access with one index, as compiled (-1: indices not counted yet) or as counted.
+bool is_element_access(const Command* c, int mode) {
+    if (mode == READ_NUMBER && c->type == cFUNCTION_OR_ARRAY) return true;  // may turn out to be a call
+    return c->type == cDOARRAY && c->tag == mode && (c->args == -1 || c->args == 1);
+}
+
+// A value while the run is built: a constant, a variable or a step, by its number among its kind;
+// or the free entry that opens an element access.
+struct Operand {
+    enum Kind { CONSTANT, VARIABLE, STEP, OPENS_ACCESS } kind;
+    int number;
+};
+
+struct BuildStep {
+    int op;
+    Operand left, right;
+    Command* array;
+};
+
+class Builder {
+public:
+    // Builds the longest run from head that leaves one value, or that ends in an element store;
+    // e is changed only when there is one.
+    bool build(Command* head, FusedExpression& e) {
+        Ending ending = PUSH_RESULT;
+        Command* last = nullptr;
+        size_t steps = 0, variables = 0, constants = 0;
+        Operand result{}, index{};
+        int commands = 0, covered = 0;
+        for (Command* c = head; c != cmdhead && extend(c); c = c->next) {
+            ++commands;
+            Command* after = c->next;
+            bool one_value = stack_.size() == 1 && stack_[0].kind != Operand::OPENS_ACCESS;
+            bool element_store = stack_.size() == 3 && stack_[0].kind == Operand::OPENS_ACCESS &&
+                                 stack_[1].kind != Operand::OPENS_ACCESS && is_element_access(after, WRITE_NUMBER);
+            if (!one_value && !element_store) continue;
+            if (element_store) {
+                ending = STORE_ELEMENT;
+                index = stack_[1];
+                result = stack_[2];
+            } else {
+                result = stack_[0];
+                ending = after->type == cDECIDE ? DECIDE_ON_RESULT : after->type == cPOPDBLSYM ? STORE_RESULT : PUSH_RESULT;
+            }
+            last = ending == PUSH_RESULT ? c : after;
+            covered = ending == PUSH_RESULT ? commands : commands + 1;
+            steps = steps_.size();
+            variables = variables_.size();
+            constants = constants_.size();
+        }
+        if (covered < 2) return false;
+        // The slots: constants, then variables, then the steps' results.
+        e.first_variable = first_variable_ = static_cast<int>(constants);
+        first_step_ = static_cast<int>(constants + variables);
+        e.slots.assign(constants_.begin(), constants_.begin() + static_cast<long>(constants));
+        e.slots.resize(constants + variables + steps, 0.0);
+        e.variables.assign(variables_.begin(), variables_.begin() + static_cast<long>(variables));
+        e.steps.clear();
+        for (size_t i = 0; i < steps; ++i) {
+            const BuildStep& s = steps_[i];
+            e.steps.push_back({s.op, slot(s.left), slot(s.right), first_step_ + static_cast<int>(i), s.array, {}, {}, {}});
+        }
+        e.result_slot = slot(result);
+        e.index_slot = slot(index);
+        e.ending = ending;
+        e.last = last;
+        return true;
+    }
+
+private:
+    // Applies c to the stack of the run; false when c can not be part of it.
+    bool extend(Command* c) {
+        switch (c->type) {
+            case cPUSHDBL:
+                stack_.push_back({Operand::CONSTANT, static_cast<int>(constants_.size())});
+                constants_.push_back(c->number);
+                return true;
+            case cPUSHDBLSYM:
+                stack_.push_back({Operand::VARIABLE, static_cast<int>(variables_.size())});
+                variables_.push_back(c);
+                return true;
+            case cPUSHFREE:
+                stack_.push_back({Operand::OPENS_ACCESS, 0});
+                return true;
+            case cNEGATE:
+                if (!top_is_value(0)) return false;
+                add_step(cNEGATE, pop(), {}, nullptr);
+                return true;
+            default:
+                if (is_operator(c->type) && top_is_value(0) && top_is_value(1)) {
+                    Operand right = pop();
+                    Operand left = pop();
+                    add_step(c->type, left, right, nullptr);
+                    return true;
+                }
+                if (is_element_access(c, READ_NUMBER) && top_is_value(0) && stack_.size() >= 2 &&
+                    stack_[stack_.size() - 2].kind == Operand::OPENS_ACCESS) {
+                    Operand element = pop();
+                    stack_.pop_back();
+                    add_step(cDOARRAY, element, {}, c);
+                    return true;
+                }
+                return false;
+        }
+    }
+
+    bool top_is_value(size_t depth) const {
+        return stack_.size() > depth && stack_[stack_.size() - 1 - depth].kind != Operand::OPENS_ACCESS;
+    }
+
+    Operand pop() {
+        Operand top = stack_.back();
+        stack_.pop_back();
+        return top;
+    }
+
+    void add_step(int op, Operand left, Operand right, Command* array) {
+        stack_.push_back({Operand::STEP, static_cast<int>(steps_.size())});
+        steps_.push_back({op, left, right, array});
+    }
+
+    int slot(Operand operand) const {
+        switch (operand.kind) {
+            case Operand::CONSTANT: return operand.number;
+            case Operand::VARIABLE: return first_variable_ + operand.number;
+            case Operand::STEP: return first_step_ + operand.number;
+            default: return 0;
+        }
+    }
+
+    std::vector<Operand> stack_;
+    std::vector<double> constants_;
+    std::vector<Command*> variables_;
+    std::vector<BuildStep> steps_;
+    int first_variable_ = 0;
+    int first_step_ = 0;
+};
+
+enum Access { ACCESS_OK, ACCESS_NOT_NOW, ACCESS_NEVER };
+
+// The element of a one-dimensional numeric array that the fused form may read or write.
+Access element(Command* array_command, int mode, double index_value, double*& element) {
+    if (array_command->type != cDOARRAY) return array_command->type == cFUNCTION_OR_ARRAY ? ACCESS_NOT_NOW : ACCESS_NEVER;
+    if (array_command->tag != mode || array_command->args != 1) {
+        return array_command->args == -1 ? ACCESS_NOT_NOW : ACCESS_NEVER;
+    }
+    if (!array_command->symbol || !symbol_cached(array_command)) return ACCESS_NOT_NOW;
+    Array* array = array_command->symbol->array;
+    if (!array || array->dimensions != 1) return ACCESS_NOT_NOW;
+    int index = to_index(index_value);
+    if (index < 0 || index >= array->bounds[0]) return ACCESS_NOT_NOW;
+    element = &array->numbers[static_cast<size_t>(index)];
+    return ACCESS_OK;
+}
+
+// Points the steps at the slots of the expression where it is kept.
+void place(FusedExpression& e) {
+    double* slots = e.slots.data();
+    for (Step& step : e.steps) {
+        step.left = slots + step.left_slot;
+        step.right = slots + step.right_slot;
+        step.out = slots + step.out_slot;
+    }
+    e.result = slots + e.result_slot;
+    e.index = slots + e.index_slot;
+    e.settled = false;
+}
+
+}  // namespace
+
+bool fuse_expression(Command* head) {
+    FusedExpression built;
+    if (!Builder().build(head, built)) return false;
+    if (!head->fused_expression) head->fused_expression = &fused_expressions.emplace_back();
+    *head->fused_expression = std::move(built);
+    place(*head->fused_expression);
+    head->fused = fEXPRESSION;
+    return true;
+}
+
+namespace {
+
+// Points the steps that read a variable's slot at the variable's value itself.
+void settle(FusedExpression& e) {
+    const double* first = e.slots.data() + e.first_variable;
+    const double* end = first + e.variables.size();
+    auto source = [&](const double* operand) {
+        return operand >= first && operand < end ? &e.variables[static_cast<size_t>(operand - first)]->symbol->value : operand;
+    };
+    for (Step& step : e.steps) {
+        step.left = source(step.left);
+        step.right = source(step.right);
+    }
+    e.result = source(e.result);
+    e.index = source(e.index);
+    e.settled = true;
+}
+
+// Copies the variables' values into their slots; false when one has no valid cached symbol.
+bool load_variables(FusedExpression& e) {
+    double* slot = e.slots.data() + e.first_variable;
+    bool settles = true;
+    for (Command* variable : e.variables) {
+        if (!symbol_cached(variable)) return false;
+        *slot++ = variable->symbol->value;
+        settles &= variable->cleared == &never_cleared;
+    }
+    if (settles) settle(e);
+    return true;
+}
+
+}  // namespace
+
+bool run_expression(Command* head) {
+    FusedExpression& e = *head->fused_expression;
+    if (!e.settled && !load_variables(e)) return false;
+    for (const Step& step : e.steps) {
+        switch (step.op) {
+            case cDBLADD: *step.out = *step.left + *step.right; break;
+            case cDBLMIN: *step.out = *step.left - *step.right; break;
+            case cDBLMUL: *step.out = *step.left * *step.right; break;
+            case cNEGATE: *step.out = -*step.left; break;
+            case cDOARRAY: {
+                double* value = nullptr;
+                Access access = element(step.array, READ_NUMBER, *step.left, value);
+                if (access != ACCESS_OK) {
+                    if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
+                    return false;
+                }
+                *step.out = *value;
+                break;
+            }
+            default: *step.out = numeric_result(step.op, *step.left, *step.right); break;
+        }
+    }
+    double result = *e.result;
+    switch (e.ending) {
+        case PUSH_RESULT:
+            push_number(result);
+            break;
+        case DECIDE_ON_RESULT: {
+            // DECIDE skips the command after it when the result is true; when false, that command
+            // is mostly the resolved jump past the true branch, which can be taken at once.
+            Command* skipped = e.last->next;
+            if (result != 0) current = skipped;
+            else current = skipped->type == cQGOTO ? jump_destination(skipped) : e.last;
+            return true;
+        }
+        case STORE_RESULT:
+            variable_symbol(e.last, SYM_NUMBER)->value = result;
+            break;
+        case STORE_ELEMENT: {
+            double* target = nullptr;
+            Access access = element(e.last, WRITE_NUMBER, *e.index, target);
+            if (access != ACCESS_OK) {
+                if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
+                return false;
+            }
+            *target = result;
+            break;
+        }
+    }
+    current = e.last;
+    return true;
+}
