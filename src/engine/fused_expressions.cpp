@@ -1,7 +1,7 @@
-// Numeric expressions in fused form. A run of commands that pushes constants and numeric variables,
-// reads elements of one-dimensional numeric arrays and applies the operators that cannot fail
-// becomes one short program over numbered slots: constants sit in their slots from the start,
-// variables are copied in, and every step writes a slot of its own. The result is pushed, decided
+// Numeric expressions in fused form. A run of commands that pushes constants, numeric variables and
+// lengths of string variables, reads elements of one-dimensional numeric arrays and applies the
+// operators that cannot fail becomes one short program over numbered slots: constants sit in their
+// slots from the start, variables and lengths are copied in, and every step writes a slot of its own. The result is pushed, decided
 // on, stored in a variable or stored in an array element, as the command after the run says.
 //
 // Until its last step the fused form only reads, so it can give up at any point before and let the
@@ -13,6 +13,7 @@
 #include <deque>
 #include <vector>
 
+#include "builtins/function_kinds.h"
 #include "engine/arrays.h"
 #include "engine/command.h"
 #include "engine/fusion.h"
@@ -41,6 +42,8 @@ struct FusedExpression {
     std::vector<double> slots;        // constants, then variables, then step results
     std::vector<Command*> variables;  // the PUSHDBLSYM commands in order, from slot first_variable on
     int first_variable = 0;
+    std::vector<Command*> lengths;  // the PUSHSTRSYM commands of len(name$), from slot first_length on
+    int first_length = 0;
     // Once every variable has been found outside subroutines, where a cached symbol stays for
     // good, the steps read the symbols' values themselves and nothing is checked or copied.
     bool settled = false;
@@ -75,9 +78,14 @@ bool is_element_access(const Command* c, int mode) {
 // A value while the run is built: a constant, a variable or a step, by its number among its kind;
 // or the free entry that opens an element access.
 struct Operand {
-    enum Kind { CONSTANT, VARIABLE, STEP, OPENS_ACCESS } kind;
+    enum Kind { CONSTANT, VARIABLE, LENGTH, STEP, OPENS_ACCESS } kind;
     int number;
 };
+
+// len() of a string variable: its PUSHSTRSYM and the FUNCTION after it.
+bool is_length_of_variable(const Command* c) {
+    return c->type == cPUSHSTRSYM && c->next->type == cFUNCTION && c->next->args == fLEN;
+}
 
 struct BuildStep {
     int op;
@@ -92,11 +100,14 @@ public:
     bool build(Command* head, FusedExpression& e) {
         Ending ending = PUSH_RESULT;
         Command* last = nullptr;
-        size_t steps = 0, variables = 0, constants = 0;
+        size_t steps = 0, variables = 0, lengths = 0, constants = 0;
         Operand result{}, index{};
         int commands = 0, covered = 0;
-        for (Command* c = head; c != cmdhead && extend(c); c = c->next) {
-            ++commands;
+        for (Command* c = head; c != cmdhead; c = c->next) {
+            Command* first = c;
+            c = extend(c);
+            if (!c) break;
+            commands += c == first ? 1 : 2;
             Command* after = c->next;
             bool one_value = stack_.size() == 1 && stack_[0].kind != Operand::OPENS_ACCESS;
             bool element_store = stack_.size() == 3 && stack_[0].kind == Operand::OPENS_ACCESS &&
@@ -114,15 +125,18 @@ public:
             covered = ending == PUSH_RESULT ? commands : commands + 1;
             steps = steps_.size();
             variables = variables_.size();
+            lengths = lengths_.size();
             constants = constants_.size();
         }
         if (covered < 2) return false;
-        // The slots: constants, then variables, then the steps' results.
+        // The slots: constants, variables, lengths, then the steps' results.
         e.first_variable = first_variable_ = static_cast<int>(constants);
-        first_step_ = static_cast<int>(constants + variables);
+        e.first_length = first_length_ = static_cast<int>(constants + variables);
+        first_step_ = static_cast<int>(constants + variables + lengths);
         e.slots.assign(constants_.begin(), constants_.begin() + static_cast<long>(constants));
-        e.slots.resize(constants + variables + steps, 0.0);
+        e.slots.resize(constants + variables + lengths + steps, 0.0);
         e.variables.assign(variables_.begin(), variables_.begin() + static_cast<long>(variables));
+        e.lengths.assign(lengths_.begin(), lengths_.begin() + static_cast<long>(lengths));
         e.steps.clear();
         for (size_t i = 0; i < steps; ++i) {
             const BuildStep& s = steps_[i];
@@ -136,39 +150,45 @@ public:
     }
 
 private:
-    // Applies c to the stack of the run; false when c can not be part of it.
-    bool extend(Command* c) {
+    // Applies c to the stack of the run and returns the last command it took (the FUNCTION of a
+    // length); null when c can not be part of the run.
+    Command* extend(Command* c) {
         switch (c->type) {
             case cPUSHDBL:
                 stack_.push_back({Operand::CONSTANT, static_cast<int>(constants_.size())});
                 constants_.push_back(c->number);
-                return true;
+                return c;
             case cPUSHDBLSYM:
                 stack_.push_back({Operand::VARIABLE, static_cast<int>(variables_.size())});
                 variables_.push_back(c);
-                return true;
+                return c;
+            case cPUSHSTRSYM:
+                if (!is_length_of_variable(c)) return nullptr;
+                stack_.push_back({Operand::LENGTH, static_cast<int>(lengths_.size())});
+                lengths_.push_back(c);
+                return c->next;
             case cPUSHFREE:
                 stack_.push_back({Operand::OPENS_ACCESS, 0});
-                return true;
+                return c;
             case cNEGATE:
-                if (!top_is_value(0)) return false;
+                if (!top_is_value(0)) return nullptr;
                 add_step(cNEGATE, pop(), {}, nullptr);
-                return true;
+                return c;
             default:
                 if (is_operator(c->type) && top_is_value(0) && top_is_value(1)) {
                     Operand right = pop();
                     Operand left = pop();
                     add_step(c->type, left, right, nullptr);
-                    return true;
+                    return c;
                 }
                 if (is_element_access(c, READ_NUMBER) && top_is_value(0) && stack_.size() >= 2 &&
                     stack_[stack_.size() - 2].kind == Operand::OPENS_ACCESS) {
                     Operand element = pop();
                     stack_.pop_back();
                     add_step(cDOARRAY, element, {}, c);
-                    return true;
+                    return c;
                 }
-                return false;
+                return nullptr;
         }
     }
 
@@ -191,6 +211,7 @@ private:
         switch (operand.kind) {
             case Operand::CONSTANT: return operand.number;
             case Operand::VARIABLE: return first_variable_ + operand.number;
+            case Operand::LENGTH: return first_length_ + operand.number;
             case Operand::STEP: return first_step_ + operand.number;
             default: return 0;
         }
@@ -199,8 +220,10 @@ private:
     std::vector<Operand> stack_;
     std::vector<double> constants_;
     std::vector<Command*> variables_;
+    std::vector<Command*> lengths_;
     std::vector<BuildStep> steps_;
     int first_variable_ = 0;
+    int first_length_ = 0;
     int first_step_ = 0;
 };
 
@@ -273,8 +296,18 @@ bool load_variables(FusedExpression& e) {
         *slot++ = variable->symbol->value;
         settles &= variable->cleared == &never_cleared;
     }
+    for (Command* length : e.lengths) {
+        if (!symbol_cached(length)) return false;
+        settles &= length->cleared == &never_cleared;
+    }
     if (settles) settle(e);
     return true;
+}
+
+// Lengths change with their texts: they are measured on every run.
+void load_lengths(FusedExpression& e) {
+    double* slot = e.slots.data() + e.first_length;
+    for (Command* length : e.lengths) *slot++ = static_cast<double>(length->symbol->text.size());
 }
 
 }  // namespace
@@ -282,6 +315,7 @@ bool load_variables(FusedExpression& e) {
 bool run_expression(Command* head) {
     FusedExpression& e = *head->fused_expression;
     if (!e.settled && !load_variables(e)) return false;
+    if (!e.lengths.empty()) load_lengths(e);
     for (const Step& step : e.steps) {
         switch (step.op) {
             case cDBLADD: *step.out = *step.left + *step.right; break;

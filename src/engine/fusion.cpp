@@ -3,6 +3,7 @@
 #include "engine/command.h"
 #include "engine/fused_calls.h"
 #include "engine/fused_expressions.h"
+#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
 
@@ -109,7 +110,7 @@ void fuse_commands() {
             c->jump_out = pass.decide;
             continue;
         }
-        fuse_expression(c);
+        if (!fuse_read(c)) fuse_expression(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
@@ -147,6 +148,8 @@ bool run_fused(Command* head) {
         case fJUMP:
             current = head->fused_last;
             return true;
+        case fREAD:
+            return run_read(head);
         default:
             return false;
     }

@@ -13,6 +13,7 @@ enum FusedKind {
     fCALL = 8,           // a resolved call together with the head of the called subroutine
     fSUB_END = 9,        // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
     fJUMP = 10,          // a resolved jump to resolved jumps: straight to where the last one goes
+    fREAD = 11,          // a read of a data item together with the store into its variable
 };
 
 // Marks the heads of fusable sequences in the whole command list; the run path must be linked.

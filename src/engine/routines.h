@@ -60,6 +60,10 @@ void pusharrayref(Command* cmd);
 void arraylink(Command* cmd);
 
 // Data.
+// read followed by the store of its variable, in one step; false, having changed nothing, when the
+// item is missing or of the other type, which the original commands report.
+bool fuse_read(Command* read);
+bool run_read(Command* read);
 void readdata(Command* cmd);
 void restore(Command* cmd);
 
