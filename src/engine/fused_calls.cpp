@@ -30,11 +30,15 @@ struct FusedSub {
     // name it.
     std::vector<Command*> checks;
     std::vector<std::vector<Command*>> uses;
+    // The symbols of a fresh frame (numparams when it is made, the parameters), and the frames.
+    std::vector<std::pair<int, int>> frame_symbols;
+    FramePool* pool = nullptr;
 };
 
 namespace {
 
 std::deque<FusedSub> fused_subs;
+std::deque<FramePool> frame_pools;
 
 constexpr int COMMANDS_PER_PARAMETER = 3;
 
@@ -88,11 +92,15 @@ bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
     if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return false;
     sub.last = require->next;
     sub.counts_arguments = lists_shown;
+    for (Command* named = count->nextref; named; named = named->nextref) {
+        if (!named->name.empty() && number_of(named) == sub.count_id) sub.counts_arguments = true;
+    }
+    if (sub.counts_arguments) sub.frame_symbols.emplace_back(sub.count_id, SYM_NUMBER);
+    for (Command* check : sub.checks) sub.frame_symbols.emplace_back(check->next->name_number, check->next->args);
     sub.uses.resize(sub.checks.size());
     for (Command* named = count->nextref; named; named = named->nextref) {
         if (named->name.empty()) continue;
         int id = number_of(named);
-        if (id == sub.count_id) sub.counts_arguments = true;
         int kind = variable_kind(named);
         for (size_t i = 0; i < sub.checks.size(); ++i) {
             Command* local = sub.checks[i]->next;
@@ -121,11 +129,11 @@ bool arguments_fit(const FusedSub& sub, StackEntry* first, bool upwards) {
     return true;
 }
 
-// Points every command of the body that names a parameter at the parameter's symbol in list; the
-// parameters are the list's first symbols, after numparams when it is there.
-void fill_parameter_caches(const FusedSub& sub, const SymbolList* list) {
-    Symbol* symbol = list->first;
-    if (sub.counts_arguments) symbol = symbol->next;
+// Points every command of the body that names a parameter at the parameter's symbol in the frame;
+// the parameters are the last of its kept symbols, after numparams when it is there.
+void fill_parameter_caches(const FusedSub& sub, const SymbolList* frame) {
+    Symbol* symbol = frame->first;
+    for (size_t i = sub.checks.size(); i < static_cast<size_t>(frame->kept); ++i) symbol = symbol->next;
     // All of them count their clears on the head.
     std::uint64_t cleared = sub.clear->clear_count;
     for (const std::vector<Command*>& uses : sub.uses) {
@@ -137,21 +145,27 @@ void fill_parameter_caches(const FusedSub& sub, const SymbolList* list) {
     }
 }
 
-// The head's work on arguments that fit: the new list and its locals; the arguments stay on the stack.
+// The head's work on arguments that fit: the new list and its locals, from a kept frame; the
+// arguments stay on the stack.
 void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
-    pushsymlist();
-    symhead->owner = &sub;
-    ++sub.clear->clear_count;
-    if (sub.counts_arguments) create_local_symbol(sub.count_id, SYM_NUMBER)->value = static_cast<double>(sub.checks.size());
+    SymbolList* frame = push_frame(*sub.pool, &sub, sub.frame_symbols);
+    std::uint64_t cleared = ++sub.clear->clear_count;
+    Symbol* symbol = frame->first;
+    if (sub.counts_arguments) {
+        symbol->value = static_cast<double>(sub.checks.size());
+        symbol = symbol->next;
+    }
     StackEntry* argument = first;
-    for (Command* require : sub.checks) {
-        Command* local = require->next;
-        Symbol* symbol = create_local_symbol(local->name_number, local->args);
+    for (const std::vector<Command*>& uses : sub.uses) {
         if (argument->kind == stNUMBER) symbol->value = argument->value;
         else symbol->text.swap(argument->text);
+        for (Command* use : uses) {
+            use->symbol = symbol;
+            use->symbol_cleared = cleared;
+        }
+        symbol = symbol->next;
         argument = upwards ? argument->prev : argument->next;
     }
-    fill_parameter_caches(sub, symhead);
 }
 
 // The free entry below the arguments of a call that has not pushed its return address yet.
@@ -167,7 +181,14 @@ void fuse_sub_protocol(Command* c, bool lists_shown) {
     if (c->type == cPUSHSYMLIST) {
         FusedSub sub;
         if (!match_head(c, lists_shown, sub)) return;
-        if (!c->fused_sub) c->fused_sub = &fused_subs.emplace_back();
+        if (!c->fused_sub) {
+            c->fused_sub = &fused_subs.emplace_back();
+            sub.pool = &frame_pools.emplace_back();
+        } else {
+            // Linked again after compile: frames in use stay in their pool. Their layout is the same,
+            // as a program that compiles shows numparams from the start.
+            sub.pool = c->fused_sub->pool;
+        }
         *c->fused_sub = std::move(sub);
         c->fused = fSUB_ENTRY;
     } else if (match_end(c)) {

@@ -61,6 +61,14 @@ Symbol* append_symbol(SymbolList* list, int id, int type) {
     return s;
 }
 
+void report_removal(const Symbol* symbol) {
+    const char* name = names[static_cast<size_t>(symbol->id)]->c_str();
+    if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", name));
+    else if (symbol->type == SYM_STRING) error(DEBUG, format("removing string symbol '%s'", name));
+    else if (symbol->type == SYM_ARRAY) error(DEBUG, format("removing array symbol '%s()'", name));
+    else error(DEBUG, format("removing numeric symbol '%s'", name));
+}
+
 }  // namespace
 
 int name_id(const std::string& name) {
@@ -120,13 +128,7 @@ void link_symbols(Symbol* symbol, Symbol* target) {
 }
 
 void freesym(Symbol* symbol) {
-    if (infolevel >= DEBUG) {
-        const char* name = symbol_name(symbol).c_str();
-        if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", name));
-        else if (symbol->type == SYM_STRING) error(DEBUG, format("removing string symbol '%s'", name));
-        else if (symbol->type == SYM_ARRAY) error(DEBUG, format("removing array symbol '%s()'", name));
-        else error(DEBUG, format("removing numeric symbol '%s'", name));
-    }
+    if (infolevel >= DEBUG) report_removal(symbol);
     if (!symbol->link) delete symbol->array;
     symbol->link = nullptr;
     symbol->next = nullptr;
@@ -138,8 +140,9 @@ void freesym(Symbol* symbol) {
     spare_symbols.push_back(symbol);
 }
 
-void pushsymlist() {
-    SymbolList* list = take_spare(spare_lists);
+namespace {
+
+void push_list(SymbolList* list) {
     if (symhead) {
         symhead->above = list;
         list->below = symhead;
@@ -149,10 +152,43 @@ void pushsymlist() {
     symhead = list;
 }
 
+SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
+    SymbolList* frame = new SymbolList;
+    frame->owner = owner;
+    frame->pool = &pool;
+    for (const auto& [id, type] : symbols) append_symbol(frame, id, type);
+    frame->kept = frame->count;
+    return frame;
+}
+
+// A kept symbol is left as a new one is made.
+void empty_kept(Symbol* symbol) {
+    if (infolevel >= DEBUG) report_removal(symbol);
+    symbol->text.clear();
+    symbol->value = 0;
+}
+
+}  // namespace
+
+void pushsymlist() { push_list(take_spare(spare_lists)); }
+
+SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
+    if (pool.in_use == pool.frames.size()) pool.frames.push_back(make_frame(pool, owner, symbols));
+    SymbolList* frame = pool.frames[pool.in_use++];
+    push_list(frame);
+    return frame;
+}
+
 void popsymlist() {
     SymbolList* list = symhead;
     int count = 0;
-    for (Symbol* s = list->first; s;) {
+    Symbol* s = list->first;
+    Symbol* last_kept = nullptr;
+    for (; s && count < list->kept; s = s->next, ++count) {
+        empty_kept(s);
+        last_kept = s;
+    }
+    while (s) {
         Symbol* next = s->next;
         freesym(s);
         s = next;
@@ -161,11 +197,17 @@ void popsymlist() {
     if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
     symhead = list->below;
     symhead->above = nullptr;
+    list->below = nullptr;
+    if (list->pool) {
+        if (last_kept) last_kept->next = nullptr;
+        list->last = last_kept;
+        list->count = list->kept;
+        --list->pool->in_use;
+        return;
+    }
     // Only the global list uses its index, and it is never popped.
     list->first = list->last = nullptr;
     list->count = 0;
-    list->below = nullptr;
-    list->owner = nullptr;
     spare_lists.push_back(list);
 }
 

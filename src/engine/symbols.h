@@ -1,6 +1,7 @@
 // Variables and arrays in stacked symbol lists: one global list, one more per active call.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Array;
@@ -19,15 +20,27 @@ struct Symbol {
     int id = 0;       // the name's number (see name_id): lookups compare numbers, and the name is kept once
 };
 
+struct FramePool;
+
 struct SymbolList {
     Symbol* first = nullptr;
     Symbol* last = nullptr;
     int count = 0;
     SymbolList* above = nullptr;
     SymbolList* below = nullptr;
-    const void* owner = nullptr;  // the subroutine head of a list made by a fused call, else none
+    // A list made by a fused call is a frame kept for the next call at its depth: its first `kept`
+    // symbols (the parameters) stay when it is dropped, and it goes back to its pool.
+    const void* owner = nullptr;  // the subroutine head it belongs to
+    FramePool* pool = nullptr;
+    int kept = 0;
     // The global list can grow large: an index by type and name number keeps lookups constant.
     std::vector<Symbol*> index[4];
+};
+
+// The frames of one subroutine's fused calls, by depth of recursion.
+struct FramePool {
+    std::vector<SymbolList*> frames;
+    size_t in_use = 0;
 };
 
 extern SymbolList* symroot;
@@ -45,5 +58,7 @@ Symbol* create_local_symbol(int id, int type);
 void link_symbols(Symbol* symbol, Symbol* target);
 void freesym(Symbol* symbol);
 void pushsymlist();
+// Pushes the pool's next frame, made from the symbols of (id, type) on first use.
+SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols);
 void popsymlist();
 void dump_sym();
