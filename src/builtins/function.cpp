@@ -91,15 +91,10 @@ void function(Command* cmd) {
         case fEXP: push_number(std::exp(a.number(0))); break;
         case fLOG: push_number(std::log(a.number(0))); break;
         case fLOG_BASE: push_number(std::log(a.number(0)) / std::log(a.number(1))); break;
-        case fSQRT: push_number(std::sqrt(a.number(0))); break;
-        case fSQR: push_number(a.number(0) * a.number(0)); break;
-        case fINT: push_number(integer_part(a.number(0))); break;
-        case fFRAC: push_number(fractional_part(a.number(0))); break;
-        case fABS: push_number(std::fabs(a.number(0))); break;
-        case fSIG: push_number(sign_of(a.number(0))); break;
-        case fMOD: push_number(modulo(a.number(0), a.number(1))); break;
-        case fMIN: push_number(a.number(0) > a.number(1) ? a.number(1) : a.number(0)); break;
-        case fMAX: push_number(a.number(0) > a.number(1) ? a.number(0) : a.number(1)); break;
+        case fSQRT: case fSQR: case fINT: case fFRAC: case fABS: case fSIG:
+            push_number(plain_numeric_function(kind, a.number(0), 0));
+            break;
+        case fMOD: case fMIN: case fMAX: push_number(plain_numeric_function(kind, a.number(0), a.number(1))); break;
         case fAND: push_number(a.integer(0) & a.integer(1)); break;
         case fOR: push_number(a.integer(0) | a.integer(1)); break;
         case fEOR: push_number(a.integer(0) ^ a.integer(1)); break;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "builtins/function_kinds.h"
+
 namespace {
 
 // Seeded once from the clock, so two runs in the same second still differ.
@@ -71,4 +73,27 @@ int find_last_before(const std::string& text, const std::string& pattern, int st
     if (start < 1) return 0;
     size_t at = text.rfind(pattern, static_cast<size_t>(start - 1));
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+bool is_plain_numeric_function(int kind) {
+    switch (kind) {
+        case fINT: case fFRAC: case fABS: case fSIG: case fSQR: case fSQRT: case fMOD: case fMIN: case fMAX:
+            return true;
+        default:
+            return false;
+    }
+}
+
+double plain_numeric_function(int kind, double a, double b) {
+    switch (kind) {
+        case fINT: return integer_part(a);
+        case fFRAC: return fractional_part(a);
+        case fABS: return std::fabs(a);
+        case fSIG: return sign_of(a);
+        case fSQR: return a * a;
+        case fSQRT: return std::sqrt(a);
+        case fMOD: return modulo(a, b);
+        case fMIN: return a > b ? b : a;
+        default: return a > b ? a : b;  // fMAX
+    }
 }

@@ -11,6 +11,10 @@ double fractional_part(double x);
 double sign_of(double x);
 // The remainder of a divided by b with the sign of a; a itself when b is 0.
 double modulo(double a, double b);
+// The numeric functions of numbers that cannot fail (int, frac, abs, sig, sqr, sqrt, mod, min and
+// max), for the function dispatcher and for fused expressions; b is unused by those of one argument.
+bool is_plain_numeric_function(int kind);
+double plain_numeric_function(int kind, double a, double b);
 // The number at the start of text, 0 when it does not start with one.
 double leading_number(const std::string& text);
 // The first byte of text as 0 to 255, 0 for the empty text.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "builtins/function_kinds.h"
+#include "builtins/numeric.h"
 #include "engine/arrays.h"
 #include "engine/command.h"
 #include "engine/fusion.h"
@@ -24,16 +25,24 @@
 
 namespace {
 
-enum Ending { PUSH_RESULT, DECIDE_ON_RESULT, STORE_RESULT, STORE_ELEMENT };
+enum Ending { PUSH_ALL, DECIDE_ON_RESULT, STORE_RESULT, STORE_ELEMENT };
 
 struct Step {
-    int op;  // an operator command's kind, cNEGATE, or cDOARRAY for an element read
+    int op;  // an operator command's kind, cNEGATE, cFUNCTION, or cDOARRAY for an element read
     int left_slot, right_slot, out_slot;
-    Command* array;  // the array command of an element read
+    Command* command;  // the array command of an element read, the FUNCTION of a function
     // The slots, or once settled the variables' values, that the step reads and writes.
     const double* left;
     const double* right;
     double* out;
+};
+
+// What a run that ends in pushes leaves on the stack, from the bottom up.
+struct Pushed {
+    enum Kind { FREE_ENTRY, NUMBER, STRING } kind;
+    int slot;
+    const double* value;
+    const std::string* text;
 };
 
 }  // namespace
@@ -52,7 +61,8 @@ struct FusedExpression {
     int index_slot = 0;   // the element's index for STORE_ELEMENT
     const double* result = nullptr;
     const double* index = nullptr;
-    Ending ending = PUSH_RESULT;
+    std::vector<Pushed> pushes;  // for PUSH_ALL
+    Ending ending = PUSH_ALL;
     Command* last = nullptr;  // the last command of the run, its ending included
 };
 
@@ -78,8 +88,9 @@ bool is_element_access(const Command* c, int mode) {
 // A value while the run is built: a constant, a variable or a step, by its number among its kind;
 // or the free entry that opens an element access.
 struct Operand {
-    enum Kind { CONSTANT, VARIABLE, LENGTH, STEP, OPENS_ACCESS } kind;
+    enum Kind { CONSTANT, VARIABLE, LENGTH, STEP, OPENS_ACCESS, STRING } kind;
     int number;
+    const std::string* text;  // of a STRING, a string constant that is only pushed
 };
 
 // len() of a string variable: its PUSHSTRSYM and the FUNCTION after it.
@@ -90,60 +101,61 @@ bool is_length_of_variable(const Command* c) {
 struct BuildStep {
     int op;
     Operand left, right;
-    Command* array;
+    Command* command;
 };
 
 class Builder {
 public:
-    // Builds the longest run from head that leaves one value, or that ends in an element store;
-    // e is changed only when there is one.
+    // Builds the run of every command from head on that can be part of it; e is changed only
+    // when the run covers two commands or more.
     bool build(Command* head, FusedExpression& e) {
-        Ending ending = PUSH_RESULT;
+        int covered = 0;
         Command* last = nullptr;
-        size_t steps = 0, variables = 0, lengths = 0, constants = 0;
-        Operand result{}, index{};
-        int commands = 0, covered = 0;
         for (Command* c = head; c != cmdhead; c = c->next) {
             Command* first = c;
             c = extend(c);
             if (!c) break;
-            commands += c == first ? 1 : 2;
-            Command* after = c->next;
-            bool one_value = stack_.size() == 1 && stack_[0].kind != Operand::OPENS_ACCESS;
-            bool element_store = stack_.size() == 3 && stack_[0].kind == Operand::OPENS_ACCESS &&
-                                 stack_[1].kind != Operand::OPENS_ACCESS && is_element_access(after, WRITE_NUMBER);
-            if (!one_value && !element_store) continue;
-            if (element_store) {
-                ending = STORE_ELEMENT;
-                index = stack_[1];
-                result = stack_[2];
-            } else {
-                result = stack_[0];
-                ending = after->type == cDECIDE ? DECIDE_ON_RESULT : after->type == cPOPDBLSYM ? STORE_RESULT : PUSH_RESULT;
-            }
-            last = ending == PUSH_RESULT ? c : after;
-            covered = ending == PUSH_RESULT ? commands : commands + 1;
-            steps = steps_.size();
-            variables = variables_.size();
-            lengths = lengths_.size();
-            constants = constants_.size();
+            covered += c == first ? 1 : 2;
+            last = c;
+        }
+        if (!last) return false;
+        Command* after = last->next;
+        bool one_value = stack_.size() == 1 && is_number(stack_[0]);
+        Ending ending = PUSH_ALL;
+        if (one_value && after->type == cDECIDE) ending = DECIDE_ON_RESULT;
+        if (one_value && after->type == cPOPDBLSYM) ending = STORE_RESULT;
+        if (stack_.size() == 3 && stack_[0].kind == Operand::OPENS_ACCESS && is_number(stack_[1]) && is_number(stack_[2]) &&
+            is_element_access(after, WRITE_NUMBER)) {
+            ending = STORE_ELEMENT;
+        }
+        if (ending != PUSH_ALL) {
+            last = after;
+            ++covered;
         }
         if (covered < 2) return false;
         // The slots: constants, variables, lengths, then the steps' results.
-        e.first_variable = first_variable_ = static_cast<int>(constants);
-        e.first_length = first_length_ = static_cast<int>(constants + variables);
-        first_step_ = static_cast<int>(constants + variables + lengths);
-        e.slots.assign(constants_.begin(), constants_.begin() + static_cast<long>(constants));
-        e.slots.resize(constants + variables + lengths + steps, 0.0);
-        e.variables.assign(variables_.begin(), variables_.begin() + static_cast<long>(variables));
-        e.lengths.assign(lengths_.begin(), lengths_.begin() + static_cast<long>(lengths));
+        e.first_variable = first_variable_ = static_cast<int>(constants_.size());
+        e.first_length = first_length_ = static_cast<int>(constants_.size() + variables_.size());
+        first_step_ = static_cast<int>(constants_.size() + variables_.size() + lengths_.size());
+        e.slots = constants_;
+        e.slots.resize(static_cast<size_t>(first_step_) + steps_.size(), 0.0);
+        e.variables = variables_;
+        e.lengths = lengths_;
         e.steps.clear();
-        for (size_t i = 0; i < steps; ++i) {
+        for (size_t i = 0; i < steps_.size(); ++i) {
             const BuildStep& s = steps_[i];
-            e.steps.push_back({s.op, slot(s.left), slot(s.right), first_step_ + static_cast<int>(i), s.array, {}, {}, {}});
+            e.steps.push_back({s.op, slot(s.left), slot(s.right), first_step_ + static_cast<int>(i), s.command, {}, {}, {}});
         }
-        e.result_slot = slot(result);
-        e.index_slot = slot(index);
+        e.pushes.clear();
+        if (ending == PUSH_ALL) {
+            for (const Operand& item : stack_) {
+                if (item.kind == Operand::OPENS_ACCESS) e.pushes.push_back({Pushed::FREE_ENTRY, 0, nullptr, nullptr});
+                else if (item.kind == Operand::STRING) e.pushes.push_back({Pushed::STRING, 0, nullptr, item.text});
+                else e.pushes.push_back({Pushed::NUMBER, slot(item), nullptr, nullptr});
+            }
+        }
+        e.result_slot = ending == STORE_ELEMENT ? slot(stack_[2]) : ending == PUSH_ALL ? 0 : slot(stack_[0]);
+        e.index_slot = ending == STORE_ELEMENT ? slot(stack_[1]) : 0;
         e.ending = ending;
         e.last = last;
         return true;
@@ -155,25 +167,37 @@ private:
     Command* extend(Command* c) {
         switch (c->type) {
             case cPUSHDBL:
-                stack_.push_back({Operand::CONSTANT, static_cast<int>(constants_.size())});
+                stack_.push_back({Operand::CONSTANT, static_cast<int>(constants_.size()), nullptr});
                 constants_.push_back(c->number);
                 return c;
             case cPUSHDBLSYM:
-                stack_.push_back({Operand::VARIABLE, static_cast<int>(variables_.size())});
+                stack_.push_back({Operand::VARIABLE, static_cast<int>(variables_.size()), nullptr});
                 variables_.push_back(c);
                 return c;
             case cPUSHSTRSYM:
                 if (!is_length_of_variable(c)) return nullptr;
-                stack_.push_back({Operand::LENGTH, static_cast<int>(lengths_.size())});
+                stack_.push_back({Operand::LENGTH, static_cast<int>(lengths_.size()), nullptr});
                 lengths_.push_back(c);
                 return c->next;
             case cPUSHFREE:
-                stack_.push_back({Operand::OPENS_ACCESS, 0});
+                stack_.push_back({Operand::OPENS_ACCESS, 0, nullptr});
+                return c;
+            case cPUSHSTR:
+                stack_.push_back({Operand::STRING, 0, &c->text});
                 return c;
             case cNEGATE:
                 if (!top_is_value(0)) return nullptr;
                 add_step(cNEGATE, pop(), {}, nullptr);
                 return c;
+            case cFUNCTION: {
+                if (!is_plain_numeric_function(c->args)) return nullptr;
+                bool two = argument_count(c->args) == 2;
+                if (!top_is_value(0) || (two && !top_is_value(1))) return nullptr;
+                Operand second = two ? pop() : Operand{};
+                Operand first_argument = pop();
+                add_step(cFUNCTION, first_argument, second, c);
+                return c;
+            }
             default:
                 if (is_operator(c->type) && top_is_value(0) && top_is_value(1)) {
                     Operand right = pop();
@@ -192,9 +216,11 @@ private:
         }
     }
 
-    bool top_is_value(size_t depth) const {
-        return stack_.size() > depth && stack_[stack_.size() - 1 - depth].kind != Operand::OPENS_ACCESS;
+    static bool is_number(const Operand& operand) {
+        return operand.kind != Operand::OPENS_ACCESS && operand.kind != Operand::STRING;
     }
+
+    bool top_is_value(size_t depth) const { return stack_.size() > depth && is_number(stack_[stack_.size() - 1 - depth]); }
 
     Operand pop() {
         Operand top = stack_.back();
@@ -202,9 +228,9 @@ private:
         return top;
     }
 
-    void add_step(int op, Operand left, Operand right, Command* array) {
-        stack_.push_back({Operand::STEP, static_cast<int>(steps_.size())});
-        steps_.push_back({op, left, right, array});
+    void add_step(int op, Operand left, Operand right, Command* command) {
+        stack_.push_back({Operand::STEP, static_cast<int>(steps_.size()), nullptr});
+        steps_.push_back({op, left, right, command});
     }
 
     int slot(Operand operand) const {
@@ -254,6 +280,7 @@ void place(FusedExpression& e) {
     }
     e.result = slots + e.result_slot;
     e.index = slots + e.index_slot;
+    for (Pushed& pushed : e.pushes) pushed.value = slots + pushed.slot;
     e.settled = false;
 }
 
@@ -284,6 +311,7 @@ void settle(FusedExpression& e) {
     }
     e.result = source(e.result);
     e.index = source(e.index);
+    for (Pushed& pushed : e.pushes) pushed.value = source(pushed.value);
     e.settled = true;
 }
 
@@ -322,9 +350,10 @@ bool run_expression(Command* head) {
             case cDBLMIN: *step.out = *step.left - *step.right; break;
             case cDBLMUL: *step.out = *step.left * *step.right; break;
             case cNEGATE: *step.out = -*step.left; break;
+            case cFUNCTION: *step.out = plain_numeric_function(step.command->args, *step.left, *step.right); break;
             case cDOARRAY: {
                 double* value = nullptr;
-                Access access = element(step.array, READ_NUMBER, *step.left, value);
+                Access access = element(step.command, READ_NUMBER, *step.left, value);
                 if (access != ACCESS_OK) {
                     if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
                     return false;
@@ -335,21 +364,24 @@ bool run_expression(Command* head) {
             default: *step.out = numeric_result(step.op, *step.left, *step.right); break;
         }
     }
-    double result = *e.result;
     switch (e.ending) {
-        case PUSH_RESULT:
-            push_number(result);
+        case PUSH_ALL:
+            for (const Pushed& pushed : e.pushes) {
+                if (pushed.kind == Pushed::NUMBER) push_number(*pushed.value);
+                else if (pushed.kind == Pushed::STRING) push_string(*pushed.text);
+                else push()->kind = stFREE;
+            }
             break;
         case DECIDE_ON_RESULT: {
             // DECIDE skips the command after it when the result is true; when false, that command
             // is mostly the resolved jump past the true branch, which can be taken at once.
             Command* skipped = e.last->next;
-            if (result != 0) current = skipped;
+            if (*e.result != 0) current = skipped;
             else current = skipped->type == cQGOTO ? jump_destination(skipped) : e.last;
             return true;
         }
         case STORE_RESULT:
-            variable_symbol(e.last, SYM_NUMBER)->value = result;
+            variable_symbol(e.last, SYM_NUMBER)->value = *e.result;
             break;
         case STORE_ELEMENT: {
             double* target = nullptr;
@@ -358,7 +390,7 @@ bool run_expression(Command* head) {
                 if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
                 return false;
             }
-            *target = result;
+            *target = *e.result;
             break;
         }
     }
