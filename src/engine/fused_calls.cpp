@@ -145,9 +145,10 @@ void fill_parameter_caches(const FusedSub& sub, const SymbolList* frame) {
     }
 }
 
-// The head's work on arguments that fit: the new list and its locals, from a kept frame; the
-// arguments stay on the stack.
-void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
+// The head's work on arguments that fit: the new list and its locals, from a kept frame.
+// set_parameter(symbol, i) gives the i-th parameter's symbol its argument.
+template <typename SetParameter>
+void enter(const FusedSub& sub, SetParameter set_parameter) {
     SymbolList* frame = push_frame(*sub.pool, &sub, sub.frame_symbols);
     std::uint64_t cleared = ++sub.clear->clear_count;
     Symbol* symbol = frame->first;
@@ -155,17 +156,33 @@ void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
         symbol->value = static_cast<double>(sub.checks.size());
         symbol = symbol->next;
     }
-    StackEntry* argument = first;
-    for (const std::vector<Command*>& uses : sub.uses) {
-        if (argument->kind == stNUMBER) symbol->value = argument->value;
-        else symbol->text.swap(argument->text);
-        for (Command* use : uses) {
+    for (size_t i = 0; i < sub.uses.size(); ++i) {
+        set_parameter(symbol, i);
+        for (Command* use : sub.uses[i]) {
             use->symbol = symbol;
             use->symbol_cleared = cleared;
         }
         symbol = symbol->next;
-        argument = upwards ? argument->prev : argument->next;
     }
+}
+
+// The same with the arguments on the stack, which stay there: the first is `first`, the others
+// follow it towards the top of the stack (upwards) or away from it.
+void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
+    StackEntry* argument = first;
+    enter(sub, [&](Symbol* symbol, size_t) {
+        if (argument->kind == stNUMBER) symbol->value = argument->value;
+        else symbol->text.swap(argument->text);
+        argument = upwards ? argument->prev : argument->next;
+    });
+}
+
+// Leaves the call's return address on the stack and goes to the end of the head.
+void finish_call(const FusedSub& sub, Command* call) {
+    StackEntry* address = push();
+    address->kind = stRETADDCALL;
+    address->cmd = call;
+    current = sub.last;
 }
 
 // The free entry below the arguments of a call that has not pushed its return address yet.
@@ -211,10 +228,22 @@ bool run_call(Command* call) {
     enter(sub, free_entry->prev, true);
     // The arguments and the free entry go; the return address takes the free entry's place.
     stackhead = free_entry;
-    StackEntry* address = push();
-    address->kind = stRETADDCALL;
-    address->cmd = call;
-    current = sub.last;
+    finish_call(sub, call);
+    return true;
+}
+
+bool run_call_direct(Command* call, const PushedValue* arguments, size_t count) {
+    const FusedSub& sub = *call->fused_last->fused_sub;
+    if (count != sub.checks.size()) return false;
+    for (size_t i = 0; i < count; ++i) {
+        int wanted = arguments[i].kind == PushedValue::NUMBER ? stNUMBER : arguments[i].kind == PushedValue::STRING ? stSTRING : -1;
+        if (wanted != sub.checks[i]->args) return false;
+    }
+    enter(sub, [&](Symbol* symbol, size_t i) {
+        if (arguments[i].kind == PushedValue::NUMBER) symbol->value = *arguments[i].value;
+        else symbol->text = *arguments[i].text;
+    });
+    finish_call(sub, call);
     return true;
 }
 

@@ -1,8 +1,19 @@
 // The subroutine protocol in fused form: a call with the head of the called subroutine, the head on
 // its own, and the end of a subroutine, each in one step (see fused_calls.cpp).
 #pragma once
+#include <cstddef>
+#include <string>
 
 struct Command;
+
+// A value that a fused expression pushes: a free entry, a number or a string constant. A call that
+// directly follows the expression may take its arguments from these without the stack.
+struct PushedValue {
+    enum Kind { FREE_ENTRY, NUMBER, STRING } kind;
+    int slot;
+    const double* value;
+    const std::string* text;
+};
 
 // Marks c when it is a subroutine head or end of the plain layout. lists_shown: the program may
 // show its symbol lists (it can poke, or compile more that pokes).
@@ -13,5 +24,7 @@ void fuse_call(Command* call);
 // Each runs the fused form and returns true, or returns false, having changed nothing, when the
 // original commands must run instead.
 bool run_call(Command* call);
+// The same for arguments that have not been pushed: the values after the free entry of a call.
+bool run_call_direct(Command* call, const PushedValue* arguments, size_t count);
 bool run_sub_entry(Command* symbol_list);
 bool run_sub_end(Command* clear);

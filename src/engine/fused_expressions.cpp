@@ -17,8 +17,10 @@
 #include "builtins/numeric.h"
 #include "engine/arrays.h"
 #include "engine/command.h"
+#include "engine/fused_calls.h"
 #include "engine/fusion.h"
 #include "engine/operators.h"
+#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
 #include "engine/variables.h"
@@ -38,12 +40,7 @@ struct Step {
 };
 
 // What a run that ends in pushes leaves on the stack, from the bottom up.
-struct Pushed {
-    enum Kind { FREE_ENTRY, NUMBER, STRING } kind;
-    int slot;
-    const double* value;
-    const std::string* text;
-};
+using Pushed = PushedValue;
 
 }  // namespace
 
@@ -81,7 +78,8 @@ bool is_operator(int type) {
 
 // An element access with one index, as compiled (-1: indices not counted yet) or as counted.
 bool is_element_access(const Command* c, int mode) {
-    if (mode == READ_NUMBER && c->type == cFUNCTION_OR_ARRAY) return true;  // may turn out to be a call
+    // Not yet told apart from a call: one when the name is a subroutine's.
+    if (mode == READ_NUMBER && c->type == cFUNCTION_OR_ARRAY) return !names_subroutine(c);
     return c->type == cDOARRAY && c->tag == mode && (c->args == -1 || c->args == 1);
 }
 
@@ -365,13 +363,24 @@ bool run_expression(Command* head) {
         }
     }
     switch (e.ending) {
-        case PUSH_ALL:
+        case PUSH_ALL: {
+            // The arguments of a fused call that follows go to it without the stack.
+            Command* next = e.last->run_next;
+            if (next->fused == fCALL && e.pushes[0].kind == Pushed::FREE_ENTRY &&
+                run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1)) {
+                return true;
+            }
             for (const Pushed& pushed : e.pushes) {
                 if (pushed.kind == Pushed::NUMBER) push_number(*pushed.value);
                 else if (pushed.kind == Pushed::STRING) push_string(*pushed.text);
                 else push()->kind = stFREE;
             }
-            break;
+            // Return values mostly go straight to a fused subroutine end: it runs at once, as the
+            // dispatcher would run it next.
+            current = e.last;
+            if (next->fused == fSUB_END) run_sub_end(next);
+            return true;
+        }
         case DECIDE_ON_RESULT: {
             // DECIDE skips the command after it when the result is true; when false, that command
             // is mostly the resolved jump past the true branch, which can be taken at once.

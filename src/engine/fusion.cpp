@@ -3,6 +3,7 @@
 #include "engine/command.h"
 #include "engine/fused_calls.h"
 #include "engine/fused_expressions.h"
+#include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
@@ -92,6 +93,30 @@ void run_for_tail(Command* head) {
     run_for_step(head, start, end, step);
 }
 
+// An operator whose operands were pushed by other commands (results of calls, mostly).
+bool is_plain_operator(int type) {
+    switch (type) {
+        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool run_operator(Command* op) {
+    StackEntry* right = stackhead->next;
+    StackEntry* left = right->next;
+    // Anything but two numbers is the original command's error.
+    if (right->kind != stNUMBER || !left || left->kind != stNUMBER) return false;
+    left->value = numeric_result(op->type, left->value, right->value);
+    stackhead = right;
+    current = op;
+    // A value returned at once goes straight to the fused end of the subroutine.
+    Command* next = op->run_next;
+    if (next->fused == fSUB_END) run_sub_end(next);
+    return true;
+}
+
 }  // namespace
 
 void fuse_commands() {
@@ -110,7 +135,8 @@ void fuse_commands() {
             c->jump_out = pass.decide;
             continue;
         }
-        if (!fuse_read(c)) fuse_expression(c);
+        if (is_plain_operator(c->type)) c->fused = fOPERATOR;
+        else if (!fuse_read(c)) fuse_expression(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
@@ -150,6 +176,8 @@ bool run_fused(Command* head) {
             return true;
         case fREAD:
             return run_read(head);
+        case fOPERATOR:
+            return run_operator(head);
         default:
             return false;
     }

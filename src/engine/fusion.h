@@ -14,6 +14,7 @@ enum FusedKind {
     fSUB_END = 9,        // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
     fJUMP = 10,          // a resolved jump to resolved jumps: straight to where the last one goes
     fREAD = 11,          // a read of a data item together with the store into its variable
+    fOPERATOR = 12,      // an operator that cannot fail, on two numbers already on the stack
 };
 
 // Marks the heads of fusable sequences in the whole command list; the run path must be linked.

@@ -46,6 +46,8 @@ void mycontinue(Command* cmd);
 void require(Command* cmd);
 void numparam(Command* cmd);
 void retval(Command* cmd);
+// Whether the name of a FUNCTION_OR_ARRAY command is a subroutine's, which makes it a call.
+bool names_subroutine(const Command* cmd);
 void function_or_array(Command* cmd);
 void execute(Command* cmd);
 

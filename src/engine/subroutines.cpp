@@ -72,14 +72,15 @@ void retval(Command* cmd) {
     swap();
 }
 
-void function_or_array(Command* cmd) {
-    bool is_call = search_label(cmd->name, MATCH_SUB | MATCH_SUBLINK) != nullptr;
+bool names_subroutine(const Command* cmd) {
+    if (search_label(cmd->name, MATCH_SUB | MATCH_SUBLINK)) return true;
     size_t dot = cmd->name.find('.');
-    if (!is_call && dot != std::string::npos) {
-        // The same retry as a call statement: another library's export under the main program's name.
-        is_call = search_label("main" + cmd->name.substr(dot), MATCH_SUBLINK) != nullptr;
-    }
-    if (is_call) {
+    // The same retry as a call statement: another library's export under the main program's name.
+    return dot != std::string::npos && search_label("main" + cmd->name.substr(dot), MATCH_SUBLINK);
+}
+
+void function_or_array(Command* cmd) {
+    if (names_subroutine(cmd)) {
         if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
         cmd->text = cmd->name;
         cmd->type = cCALL;

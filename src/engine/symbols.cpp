@@ -181,6 +181,17 @@ SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std
 
 void popsymlist() {
     SymbolList* list = symhead;
+    if (list->pool && list->count == list->kept && infolevel < DEBUG) {
+        // A kept frame with nothing added: only its texts go.
+        for (Symbol* s = list->first; s; s = s->next) {
+            if (s->type == SYM_STRING) s->text.clear();
+        }
+        symhead = list->below;
+        symhead->above = nullptr;
+        list->below = nullptr;
+        --list->pool->in_use;
+        return;
+    }
     int count = 0;
     Symbol* s = list->first;
     Symbol* last_kept = nullptr;
