@@ -1,8 +1,10 @@
-// Numeric expressions in fused form. A run of commands that pushes constants, numeric variables and
-// lengths of string variables, reads elements of one-dimensional numeric arrays and applies the
-// operators that cannot fail becomes one short program over numbered slots: constants sit in their
-// slots from the start, variables and lengths are copied in, and every step writes a slot of its own. The result is pushed, decided
-// on, stored in a variable or stored in an array element, as the command after the run says.
+// Numeric expressions in fused form. A run of commands that pushes constants, numeric variables,
+// lengths of string variables, string constants and free entries, reads elements of one-dimensional
+// numeric arrays and applies the operators and numeric functions that cannot fail becomes one short
+// program over numbered slots: constants sit in their slots from the start, variables and lengths
+// are copied in, and every step writes a slot of its own. The result is decided on, stored in a
+// variable or in an array element, as the command after the run says; otherwise whatever the run
+// leaves is pushed, or handed straight to the fused call that follows.
 //
 // Until its last step the fused form only reads, so it can give up at any point before and let the
 // original commands run: when a variable has no valid cached symbol (the original commands look it
@@ -66,15 +68,6 @@ struct FusedExpression {
 namespace {
 
 std::deque<FusedExpression> fused_expressions;
-
-bool is_operator(int type) {
-    switch (type) {
-        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // An element access with one index, as compiled (-1: indices not counted yet) or as counted.
 bool is_element_access(const Command* c, int mode) {
@@ -197,7 +190,7 @@ private:
                 return c;
             }
             default:
-                if (is_operator(c->type) && top_is_value(0) && top_is_value(1)) {
+                if (is_plain_operator(c->type) && top_is_value(0) && top_is_value(1)) {
                     Operand right = pop();
                     Operand left = pop();
                     add_step(c->type, left, right, nullptr);
@@ -282,20 +275,6 @@ void place(FusedExpression& e) {
     e.settled = false;
 }
 
-}  // namespace
-
-bool fuse_expression(Command* head) {
-    FusedExpression built;
-    if (!Builder().build(head, built)) return false;
-    if (!head->fused_expression) head->fused_expression = &fused_expressions.emplace_back();
-    *head->fused_expression = std::move(built);
-    place(*head->fused_expression);
-    head->fused = fEXPRESSION;
-    return true;
-}
-
-namespace {
-
 // Points the steps that read a variable's slot at the variable's value itself.
 void settle(FusedExpression& e) {
     const double* first = e.slots.data() + e.first_variable;
@@ -337,6 +316,16 @@ void load_lengths(FusedExpression& e) {
 }
 
 }  // namespace
+
+bool fuse_expression(Command* head) {
+    FusedExpression built;
+    if (!Builder().build(head, built)) return false;
+    if (!head->fused_expression) head->fused_expression = &fused_expressions.emplace_back();
+    *head->fused_expression = std::move(built);
+    place(*head->fused_expression);
+    head->fused = fEXPRESSION;
+    return true;
+}
 
 bool run_expression(Command* head) {
     FusedExpression& e = *head->fused_expression;

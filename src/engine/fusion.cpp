@@ -93,16 +93,7 @@ void run_for_tail(Command* head) {
     run_for_step(head, start, end, step);
 }
 
-// An operator whose operands were pushed by other commands (results of calls, mostly).
-bool is_plain_operator(int type) {
-    switch (type) {
-        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
-            return true;
-        default:
-            return false;
-    }
-}
-
+// A plain operator whose operands were pushed by other commands (results of calls, mostly).
 bool run_operator(Command* op) {
     StackEntry* right = stackhead->next;
     StackEntry* left = right->next;

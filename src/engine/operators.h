@@ -3,7 +3,17 @@
 #pragma once
 #include "engine/command.h"
 
-// left OP right for cDBLADD, cDBLMIN, cDBLMUL and the six comparisons (1 or 0).
+// cDBLADD, cDBLMIN, cDBLMUL and the six comparisons.
+constexpr bool is_plain_operator(int type) {
+    switch (type) {
+        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// left OP right for the plain operators (a comparison gives 1 or 0).
 [[gnu::always_inline]] inline double numeric_result(int op, double left, double right) {
     switch (op) {
         case cDBLADD: return left + right;

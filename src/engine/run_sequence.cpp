@@ -271,11 +271,15 @@ void initialize() {
 // The closing notes and the end of the run; returns the exit code.
 int finish() {
     program_state = STATE_FINISHED;
-    error(NOTE, format("%d debug(s), %d note(s), %d warning(s), %d error(s)", debug_count, note_count, warning_count,
-                       error_count));
-    execution_end = std::time(nullptr);
-    error(NOTE, format("compilation time %g second(s), execution %g", static_cast<double>(compilation_end - compilation_start),
-                       static_cast<double>(execution_end - compilation_end)));
+    // Notes that nobody sees are not worth formatting (the same holds below).
+    if (infolevel >= NOTE) {
+        error(NOTE, format("%d debug(s), %d note(s), %d warning(s), %d error(s)", debug_count, note_count, warning_count,
+                           error_count));
+        execution_end = std::time(nullptr);
+        error(NOTE, format("compilation time %g second(s), execution %g",
+                           static_cast<double>(compilation_end - compilation_start),
+                           static_cast<double>(execution_end - compilation_end)));
+    }
     return close_run();
 }
 
@@ -331,7 +335,7 @@ int mmain(int argc, char** argv) {
     if (yyparse() != 0 && errorlevel > ERROR) error(ERROR, "Couldn't parse program");
     if (errorlevel > ERROR) create_docu_array();
     add_command(cEND);
-    error(NOTE, format("read %d line(s) and generated %d command(s)", flex_line, commandcount));
+    if (infolevel >= NOTE) error(NOTE, format("read %d line(s) and generated %d command(s)", flex_line, commandcount));
     compilation_end = std::time(nullptr);
 
     if (!to_bind.empty()) {
