@@ -27,9 +27,12 @@ struct FusedSub {
     int count_id;        // the name number of numparams
     bool counts_arguments;  // the body names numparams
     // For every parameter: the REQUIRE that checks its argument, and the commands of the body that
-    // name it.
+    // name it: uses[uses_end[i - 1]] to uses[uses_end[i]] for parameter i.
     std::vector<Command*> checks;
-    std::vector<std::vector<Command*>> uses;
+    std::vector<Command*> uses;
+    std::vector<size_t> uses_end;
+    // The parameters' kinds, a bit for each, set for a string (SIGNATURE_NONE: too many to tell).
+    std::uint64_t signature = 0;
     // The symbols of a fresh frame (numparams when it is made, the parameters), and the frames.
     std::vector<std::pair<int, int>> frame_symbols;
     FramePool* pool = nullptr;
@@ -50,6 +53,15 @@ Command* skip_parameter(Command* require) {
 int number_of(Command* named) {
     if (named->name_number < 0) named->name_number = name_id(named->name);
     return named->name_number;
+}
+
+std::uint64_t signature_of(const std::vector<Command*>& checks) {
+    if (checks.size() >= 64) return SIGNATURE_NONE;
+    std::uint64_t signature = 0;
+    for (size_t i = 0; i < checks.size(); ++i) {
+        if (checks[i]->args == stSTRING) signature |= std::uint64_t{1} << i;
+    }
+    return signature;
 }
 
 // A parameter of a plain kind, declared by its MAKELOCAL and stored by the command after it.
@@ -97,16 +109,16 @@ bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
     }
     if (sub.counts_arguments) sub.frame_symbols.emplace_back(sub.count_id, SYM_NUMBER);
     for (Command* check : sub.checks) sub.frame_symbols.emplace_back(check->next->name_number, check->next->args);
-    sub.uses.resize(sub.checks.size());
-    for (Command* named = count->nextref; named; named = named->nextref) {
-        if (named->name.empty()) continue;
-        int id = number_of(named);
-        int kind = variable_kind(named);
-        for (size_t i = 0; i < sub.checks.size(); ++i) {
-            Command* local = sub.checks[i]->next;
-            if (local->name_number == id && local->args == kind) sub.uses[i].push_back(named);
+    for (Command* check : sub.checks) {
+        Command* local = check->next;
+        for (Command* named = count->nextref; named; named = named->nextref) {
+            if (!named->name.empty() && number_of(named) == local->name_number && variable_kind(named) == local->args) {
+                sub.uses.push_back(named);
+            }
         }
+        sub.uses_end.push_back(sub.uses.size());
     }
+    sub.signature = signature_of(sub.checks);
     return true;
 }
 
@@ -129,20 +141,23 @@ bool arguments_fit(const FusedSub& sub, StackEntry* first, bool upwards) {
     return true;
 }
 
+// Points the commands of the body that name parameter i at its symbol; all of them count their
+// clears on the head, which stands at `cleared`.
+void cache_uses(const FusedSub& sub, size_t i, Symbol* symbol, std::uint64_t cleared) {
+    Command* const* use = sub.uses.data() + (i == 0 ? 0 : sub.uses_end[i - 1]);
+    Command* const* end = sub.uses.data() + sub.uses_end[i];
+    for (; use != end; ++use) {
+        (*use)->symbol = symbol;
+        (*use)->symbol_cleared = cleared;
+    }
+}
+
 // Points every command of the body that names a parameter at the parameter's symbol in the frame;
 // the parameters are the last of its kept symbols, after numparams when it is there.
 void fill_parameter_caches(const FusedSub& sub, const SymbolList* frame) {
     Symbol* symbol = frame->first;
     for (size_t i = sub.checks.size(); i < static_cast<size_t>(frame->kept); ++i) symbol = symbol->next;
-    // All of them count their clears on the head.
-    std::uint64_t cleared = sub.clear->clear_count;
-    for (const std::vector<Command*>& uses : sub.uses) {
-        for (Command* use : uses) {
-            use->symbol = symbol;
-            use->symbol_cleared = cleared;
-        }
-        symbol = symbol->next;
-    }
+    for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) cache_uses(sub, i, symbol, sub.clear->clear_count);
 }
 
 // The head's work on arguments that fit: the new list and its locals, from a kept frame.
@@ -156,13 +171,9 @@ void enter(const FusedSub& sub, SetParameter set_parameter) {
         symbol->value = static_cast<double>(sub.checks.size());
         symbol = symbol->next;
     }
-    for (size_t i = 0; i < sub.uses.size(); ++i) {
+    for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) {
         set_parameter(symbol, i);
-        for (Command* use : sub.uses[i]) {
-            use->symbol = symbol;
-            use->symbol_cleared = cleared;
-        }
-        symbol = symbol->next;
+        cache_uses(sub, i, symbol, cleared);
     }
 }
 
@@ -193,6 +204,16 @@ StackEntry* free_entry_below_arguments(size_t count) {
 }
 
 }  // namespace
+
+std::uint64_t signature_of_values(const PushedValue* values, size_t count) {
+    if (count >= 64) return SIGNATURE_NONE;
+    std::uint64_t signature = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (values[i].kind == PushedValue::FREE_ENTRY) return SIGNATURE_NONE;
+        if (values[i].kind == PushedValue::STRING) signature |= std::uint64_t{1} << i;
+    }
+    return signature;
+}
 
 void fuse_sub_protocol(Command* c, bool lists_shown) {
     if (c->type == cPUSHSYMLIST) {
@@ -232,13 +253,9 @@ bool run_call(Command* call) {
     return true;
 }
 
-bool run_call_direct(Command* call, const PushedValue* arguments, size_t count) {
+bool run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature) {
     const FusedSub& sub = *call->fused_last->fused_sub;
-    if (count != sub.checks.size()) return false;
-    for (size_t i = 0; i < count; ++i) {
-        int wanted = arguments[i].kind == PushedValue::NUMBER ? stNUMBER : arguments[i].kind == PushedValue::STRING ? stSTRING : -1;
-        if (wanted != sub.checks[i]->args) return false;
-    }
+    if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE) return false;
     enter(sub, [&](Symbol* symbol, size_t i) {
         if (arguments[i].kind == PushedValue::NUMBER) symbol->value = *arguments[i].value;
         else symbol->text = *arguments[i].text;
@@ -270,7 +287,7 @@ bool run_sub_end(Command* clear) {
     if (address->kind != stRETADDCALL) return false;
     Command* head = clear->jump;
     ++head->clear_count;
-    popsymlist();
+    if (!drop_bare_frame()) popsymlist();
     // Back in a call of the same subroutine, its parameters are what its body finds again.
     if (symhead->owner && static_cast<const FusedSub*>(symhead->owner)->clear == head) {
         fill_parameter_caches(*static_cast<const FusedSub*>(symhead->owner), symhead);

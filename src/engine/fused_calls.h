@@ -2,6 +2,7 @@
 // its own, and the end of a subroutine, each in one step (see fused_calls.cpp).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct Command;
@@ -24,7 +25,11 @@ void fuse_call(Command* call);
 // Each runs the fused form and returns true, or returns false, having changed nothing, when the
 // original commands must run instead.
 bool run_call(Command* call);
-// The same for arguments that have not been pushed: the values after the free entry of a call.
-bool run_call_direct(Command* call, const PushedValue* arguments, size_t count);
+// The same for arguments that have not been pushed: the values after the free entry of a call,
+// numbers and strings, whose kinds make the signature (see signature_of_values).
+bool run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature);
+// A bit for each value, set for a string; SIGNATURE_NONE for too many values or a free entry.
+constexpr std::uint64_t SIGNATURE_NONE = ~std::uint64_t{0};
+std::uint64_t signature_of_values(const PushedValue* values, size_t count);
 bool run_sub_entry(Command* symbol_list);
 bool run_sub_end(Command* clear);

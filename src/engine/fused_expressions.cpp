@@ -61,6 +61,7 @@ struct FusedExpression {
     const double* result = nullptr;
     const double* index = nullptr;
     std::vector<Pushed> pushes;  // for PUSH_ALL
+    std::uint64_t signature = SIGNATURE_NONE;  // of the pushes after a first free entry
     Ending ending = PUSH_ALL;
     Command* last = nullptr;  // the last command of the run, its ending included
 };
@@ -145,6 +146,8 @@ public:
                 else e.pushes.push_back({Pushed::NUMBER, slot(item), nullptr, nullptr});
             }
         }
+        bool call_arguments = !e.pushes.empty() && e.pushes[0].kind == Pushed::FREE_ENTRY;
+        e.signature = call_arguments ? signature_of_values(e.pushes.data() + 1, e.pushes.size() - 1) : SIGNATURE_NONE;
         e.result_slot = ending == STORE_ELEMENT ? slot(stack_[2]) : ending == PUSH_ALL ? 0 : slot(stack_[0]);
         e.index_slot = ending == STORE_ELEMENT ? slot(stack_[1]) : 0;
         e.ending = ending;
@@ -355,8 +358,8 @@ bool run_expression(Command* head) {
         case PUSH_ALL: {
             // The arguments of a fused call that follows go to it without the stack.
             Command* next = e.last->run_next;
-            if (next->fused == fCALL && e.pushes[0].kind == Pushed::FREE_ENTRY &&
-                run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1)) {
+            if (next->fused == fCALL && e.signature != SIGNATURE_NONE &&
+                run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1, e.signature)) {
                 return true;
             }
             for (const Pushed& pushed : e.pushes) {

@@ -142,25 +142,6 @@ void freesym(Symbol* symbol) {
 
 namespace {
 
-void push_list(SymbolList* list) {
-    if (symhead) {
-        symhead->above = list;
-        list->below = symhead;
-    } else {
-        symroot = list;
-    }
-    symhead = list;
-}
-
-SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
-    SymbolList* frame = new SymbolList;
-    frame->owner = owner;
-    frame->pool = &pool;
-    for (const auto& [id, type] : symbols) append_symbol(frame, id, type);
-    frame->kept = frame->count;
-    return frame;
-}
-
 // A kept symbol is left as a new one is made.
 void empty_kept(Symbol* symbol) {
     if (infolevel >= DEBUG) report_removal(symbol);
@@ -172,26 +153,18 @@ void empty_kept(Symbol* symbol) {
 
 void pushsymlist() { push_list(take_spare(spare_lists)); }
 
-SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
-    if (pool.in_use == pool.frames.size()) pool.frames.push_back(make_frame(pool, owner, symbols));
-    SymbolList* frame = pool.frames[pool.in_use++];
-    push_list(frame);
+SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
+    SymbolList* frame = new SymbolList;
+    frame->owner = owner;
+    frame->pool = &pool;
+    for (const auto& [id, type] : symbols) append_symbol(frame, id, type);
+    frame->kept = frame->count;
     return frame;
 }
 
 void popsymlist() {
+    if (infolevel < DEBUG && drop_bare_frame()) return;
     SymbolList* list = symhead;
-    if (list->pool && list->count == list->kept && infolevel < DEBUG) {
-        // A kept frame with nothing added: only its texts go.
-        for (Symbol* s = list->first; s; s = s->next) {
-            if (s->type == SYM_STRING) s->text.clear();
-        }
-        symhead = list->below;
-        symhead->above = nullptr;
-        list->below = nullptr;
-        --list->pool->in_use;
-        return;
-    }
     int count = 0;
     Symbol* s = list->first;
     Symbol* last_kept = nullptr;

@@ -58,7 +58,39 @@ Symbol* create_local_symbol(int id, int type);
 void link_symbols(Symbol* symbol, Symbol* target);
 void freesym(Symbol* symbol);
 void pushsymlist();
-// Pushes the pool's next frame, made from the symbols of (id, type) on first use.
-SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols);
+// Puts list on top of the stack of lists.
+inline void push_list(SymbolList* list) {
+    if (symhead) {
+        symhead->above = list;
+        list->below = symhead;
+    } else {
+        symroot = list;
+    }
+    symhead = list;
+}
+// A new frame for the pool, of the symbols of (id, type).
+SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols);
+// Pushes the pool's next frame, made on first use.
+inline SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
+    if (pool.in_use == pool.frames.size()) pool.frames.push_back(make_frame(pool, owner, symbols));
+    SymbolList* frame = pool.frames[pool.in_use++];
+    push_list(frame);
+    return frame;
+}
+// Drops the top list, with every symbol that is not kept.
 void popsymlist();
+// Drops the top list when it is a kept frame that nothing was added to: its texts go, its symbols
+// stay. False, having done nothing, for any other list. Reports nothing, not even when tracing.
+inline bool drop_bare_frame() {
+    SymbolList* list = symhead;
+    if (!list->pool || list->count != list->kept) return false;
+    for (Symbol* s = list->first; s; s = s->next) {
+        if (s->type == SYM_STRING) s->text.clear();
+    }
+    symhead = list->below;
+    symhead->above = nullptr;
+    list->below = nullptr;
+    --list->pool->in_use;
+    return true;
+}
 void dump_sym();
