@@ -52,8 +52,9 @@ struct FusedExpression {
     int first_variable = 0;
     std::vector<Command*> lengths;  // the PUSHSTRSYM commands of len(name$), from slot first_length on
     int first_length = 0;
-    // Once every variable has been found outside subroutines, where a cached symbol stays for
-    // good, the steps read the symbols' values themselves and nothing is checked or copied.
+    // Outside subroutines a cached symbol stays for good: once every variable has been found
+    // there, the steps read the symbols' values themselves and nothing is checked or copied.
+    bool settles = false;
     bool settled = false;
     std::vector<Step> steps;
     int result_slot = 0;  // the value (the element's value for STORE_ELEMENT)
@@ -133,6 +134,9 @@ public:
         e.slots.resize(static_cast<size_t>(first_step_) + steps_.size(), 0.0);
         e.variables = variables_;
         e.lengths = lengths_;
+        e.settles = true;
+        for (const Command* variable : variables_) e.settles &= variable->cleared == &never_cleared;
+        for (const Command* length : lengths_) e.settles &= length->cleared == &never_cleared;
         e.steps.clear();
         for (size_t i = 0; i < steps_.size(); ++i) {
             const BuildStep& s = steps_[i];
@@ -298,17 +302,14 @@ void settle(FusedExpression& e) {
 // Copies the variables' values into their slots; false when one has no valid cached symbol.
 bool load_variables(FusedExpression& e) {
     double* slot = e.slots.data() + e.first_variable;
-    bool settles = true;
     for (Command* variable : e.variables) {
         if (!symbol_cached(variable)) return false;
         *slot++ = variable->symbol->value;
-        settles &= variable->cleared == &never_cleared;
     }
     for (Command* length : e.lengths) {
         if (!symbol_cached(length)) return false;
-        settles &= length->cleared == &never_cleared;
     }
-    if (settles) settle(e);
+    if (e.settles) settle(e);
     return true;
 }
 
