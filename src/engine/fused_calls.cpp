@@ -109,9 +109,11 @@ bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
     }
     if (sub.counts_arguments) sub.frame_symbols.emplace_back(sub.count_id, SYM_NUMBER);
     for (Command* check : sub.checks) sub.frame_symbols.emplace_back(check->next->name_number, check->next->args);
+    // The head's own stores run only when the call is not fused, and cache for themselves then.
     for (Command* check : sub.checks) {
         Command* local = check->next;
         for (Command* named = count->nextref; named; named = named->nextref) {
+            if (named->sequence <= sub.last->sequence) continue;
             if (!named->name.empty() && number_of(named) == local->name_number && variable_kind(named) == local->args) {
                 sub.uses.push_back(named);
             }
@@ -234,6 +236,16 @@ void fuse_sub_protocol(Command* c, bool lists_shown) {
     }
 }
 
+bool fuse_return_value(Command* push) {
+    switch (push->type) {
+        case cPUSHDBLSYM: case cPUSHSTRSYM: case cPUSHDBL: case cPUSHSTR: break;
+        default: return false;
+    }
+    if (!match_end(push->next)) return false;
+    push->fused = fRETURN_VALUE;
+    return true;
+}
+
 void fuse_call(Command* call) {
     Command* entry = call->jump ? call->jump->run_next : nullptr;
     if (entry && entry->fused == fSUB_ENTRY) {
@@ -306,5 +318,20 @@ bool run_sub_end(Command* clear) {
     address->shared = value->shared;
     address->cmd = nullptr;
     stackhead = value;
+    return true;
+}
+
+bool run_return_value(Command* push) {
+    // A variable not found yet is looked up by the original command.
+    if ((push->type == cPUSHDBLSYM || push->type == cPUSHSTRSYM) && !symbol_cached(push)) return false;
+    switch (push->type) {
+        case cPUSHDBLSYM: push_number(push->symbol->value); break;
+        case cPUSHSTRSYM: push_string(push->symbol->text); break;
+        case cPUSHDBL: push_number(push->number); break;
+        default: push_string(push->text); break;
+    }
+    current = push;
+    // When the end can not run fused, the dispatcher goes on to its own commands.
+    if (push->next->fused == fSUB_END) run_sub_end(push->next);
     return true;
 }

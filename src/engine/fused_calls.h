@@ -21,6 +21,8 @@ struct PushedValue {
 void fuse_sub_protocol(Command* c, bool lists_shown);
 // Marks a resolved call (QCALL) whose target is a marked head; the run path must be linked.
 void fuse_call(Command* call);
+// Marks the push of a constant or a variable that is returned at once; false when push is none.
+bool fuse_return_value(Command* push);
 
 // Each runs the fused form and returns true, or returns false, having changed nothing, when the
 // original commands must run instead.
@@ -33,3 +35,4 @@ constexpr std::uint64_t SIGNATURE_NONE = ~std::uint64_t{0};
 std::uint64_t signature_of_values(const PushedValue* values, size_t count);
 bool run_sub_entry(Command* symbol_list);
 bool run_sub_end(Command* clear);
+bool run_return_value(Command* push);

@@ -127,7 +127,7 @@ void fuse_commands() {
             continue;
         }
         if (is_plain_operator(c->type)) c->fused = fOPERATOR;
-        else if (!fuse_read(c)) fuse_expression(c);
+        else if (!fuse_read(c) && !fuse_expression(c)) fuse_return_value(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
@@ -169,6 +169,8 @@ bool run_fused(Command* head) {
             return run_read(head);
         case fOPERATOR:
             return run_operator(head);
+        case fRETURN_VALUE:
+            return run_return_value(head);
         default:
             return false;
     }

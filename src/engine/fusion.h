@@ -15,6 +15,7 @@ enum FusedKind {
     fJUMP = 10,          // a resolved jump to resolved jumps: straight to where the last one goes
     fREAD = 11,          // a read of a data item together with the store into its variable
     fOPERATOR = 12,      // an operator that cannot fail, on two numbers already on the stack
+    fRETURN_VALUE = 13,  // the push of a constant or variable right before the end of a subroutine
 };
 
 // Marks the heads of fusable sequences in the whole command list; the run path must be linked.
