@@ -25,7 +25,7 @@ struct FusedSub {
     Command* clear;      // the head's CLEARREFS
     Command* last;       // the head's closing POP
     int count_id;        // the name number of numparams
-    bool counts_arguments;  // the body names numparams
+    bool counts_arguments;  // numparams is made: the body names it, or the lists may be shown
     // For every parameter: the REQUIRE that checks its argument, and the commands of the body that
     // name it: uses[uses_end[i - 1]] to uses[uses_end[i]] for parameter i.
     std::vector<Command*> checks;

@@ -5,17 +5,17 @@
 #include "engine/command.h"
 
 enum FusedKind {
-    NOT_FUSED = 0,
-    fEXPRESSION = 1,     // a numeric expression, pushed, decided on or stored (see fused_expressions.h)
-    fFOR_PASS = 5,       // one pass of a for loop with simple bounds: increment, test, enter or leave
-    fFOR_TAIL = 6,       // the same with the bounds already on the stack, for any bound expressions
-    fSUB_ENTRY = 7,      // the head of a subroutine, from PUSHSYMLIST to the POP of the free entry
-    fCALL = 8,           // a resolved call together with the head of the called subroutine
-    fSUB_END = 9,        // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
-    fJUMP = 10,          // a resolved jump to resolved jumps: straight to where the last one goes
-    fREAD = 11,          // a read of a data item together with the store into its variable
-    fOPERATOR = 12,      // an operator that cannot fail, on two numbers already on the stack
-    fRETURN_VALUE = 13,  // the push of a constant or variable right before the end of a subroutine
+    NOT_FUSED,
+    fEXPRESSION,    // a numeric expression, decided on, stored or pushed (see fused_expressions.h)
+    fFOR_PASS,      // one pass of a for loop with simple bounds: increment, test, enter or leave
+    fFOR_TAIL,      // the same with the bounds already on the stack, for any bound expressions
+    fSUB_ENTRY,     // the head of a subroutine, from PUSHSYMLIST to the POP of the free entry
+    fCALL,          // a resolved call together with the head of the called subroutine
+    fSUB_END,       // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
+    fJUMP,          // a resolved jump to resolved jumps: straight to where the last one goes
+    fREAD,          // a read of a data item together with the store into its variable
+    fOPERATOR,      // an operator that cannot fail, on two numbers already on the stack
+    fRETURN_VALUE,  // the push of a constant or variable right before the end of a subroutine
 };
 
 // Marks the heads of fusable sequences in the whole command list; the run path must be linked.
@@ -25,7 +25,9 @@ void fuse_commands();
 // jumps are resolved at their first run.
 void thread_jump(Command* jump);
 // Where a resolved jump leads, past the jumps it leads to.
-inline Command* jump_destination(const Command* jump) { return jump->fused == fJUMP ? jump->fused_last : jump->jump; }
+inline Command* jump_destination(const Command* jump) {
+    return jump->fused == fJUMP ? jump->fused_last : jump->jump;
+}
 
 // Runs a fused command; like any routine it leaves `current` on the command before the next one.
 // Returns false, having changed nothing, when the head must run as the command it is.

@@ -61,8 +61,10 @@ Symbol* append_symbol(SymbolList* list, int id, int type) {
     return s;
 }
 
+const std::string& name_of(int id) { return *names[static_cast<size_t>(id)]; }
+
 void report_removal(const Symbol* symbol) {
-    const char* name = names[static_cast<size_t>(symbol->id)]->c_str();
+    const char* name = name_of(symbol->id).c_str();
     if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", name));
     else if (symbol->type == SYM_STRING) error(DEBUG, format("removing string symbol '%s'", name));
     else if (symbol->type == SYM_ARRAY) error(DEBUG, format("removing array symbol '%s()'", name));
@@ -77,7 +79,7 @@ int name_id(const std::string& name) {
     return found.first->second;
 }
 
-const std::string& symbol_name(const Symbol* symbol) { return *names[static_cast<size_t>(symbol->id)]; }
+const std::string& symbol_name(const Symbol* symbol) { return name_of(symbol->id); }
 
 Symbol* get_sym(const std::string& name, int type, int mode) {
     if (name.empty()) return nullptr;
@@ -115,7 +117,7 @@ Symbol* get_sym(int id, const std::string& name, int type, int mode) {
 
 Symbol* create_local_symbol(int id, int type) {
     if (infolevel >= DEBUG) {
-        error(DEBUG, format("created local symbol %s%s", names[static_cast<size_t>(id)]->c_str(), array_suffix(type)));
+        error(DEBUG, format("created local symbol %s%s", name_of(id).c_str(), array_suffix(type)));
     }
     return append_symbol(symhead, id, type);
 }
