@@ -2,6 +2,7 @@
 
 #include "engine/command.h"
 #include "engine/fused_calls.h"
+#include "engine/fused_concat.h"
 #include "engine/fused_expressions.h"
 #include "engine/operators.h"
 #include "engine/routines.h"
@@ -127,7 +128,8 @@ void fuse_commands() {
             continue;
         }
         if (is_plain_operator(c->type)) c->fused = fOPERATOR;
-        else if (!fuse_read(c) && !fuse_expression(c)) fuse_return_value(c);
+        else if (c->type == cCONCAT) c->fused = fJOIN;
+        else if (!fuse_read(c) && !fuse_expression(c) && !fuse_concat(c)) fuse_return_value(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
@@ -171,6 +173,10 @@ bool run_fused(Command* head) {
             return run_operator(head);
         case fRETURN_VALUE:
             return run_return_value(head);
+        case fCONCAT:
+            return run_concat(head);
+        case fJOIN:
+            return run_join(head);
         default:
             return false;
     }

@@ -16,6 +16,8 @@ enum FusedKind {
     fREAD,          // a read of a data item together with the store into its variable
     fOPERATOR,      // an operator that cannot fail, on two numbers already on the stack
     fRETURN_VALUE,  // the push of a constant or variable right before the end of a subroutine
+    fCONCAT,        // string constants and variables joined by +, pushed or stored
+    fJOIN,          // a CONCAT of two texts already on the stack
 };
 
 // Marks the heads of fusable sequences in the whole command list; the run path must be linked.
