@@ -396,6 +396,9 @@ bool run_expression(Command* head) {
             break;
         }
     }
-    current = e.last;
+    // An assignment is mostly followed by a resolved jump (to the end of an if, back to a loop's
+    // head): it is taken at once.
+    Command* next = e.last->run_next;
+    current = next->type == cQGOTO ? jump_destination(next) : e.last;
     return true;
 }
