@@ -154,11 +154,14 @@ void cache_uses(const FusedSub& sub, size_t i, Symbol* symbol, std::uint64_t cle
     }
 }
 
-// Points every command of the body that names a parameter at the parameter's symbol in the frame;
-// the parameters are the last of its kept symbols, after numparams when it is there.
+// A frame's first parameter: its first symbol, or the one after numparams when that is made.
+Symbol* first_parameter(const FusedSub& sub, const SymbolList* frame) {
+    return sub.counts_arguments ? frame->first->next : frame->first;
+}
+
+// Points every command of the body that names a parameter at the parameter's symbol in the frame.
 void fill_parameter_caches(const FusedSub& sub, const SymbolList* frame) {
-    Symbol* symbol = frame->first;
-    for (size_t i = sub.checks.size(); i < static_cast<size_t>(frame->kept); ++i) symbol = symbol->next;
+    Symbol* symbol = first_parameter(sub, frame);
     for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) cache_uses(sub, i, symbol, sub.clear->clear_count);
 }
 
@@ -168,11 +171,8 @@ template <typename SetParameter>
 void enter(const FusedSub& sub, SetParameter set_parameter) {
     SymbolList* frame = push_frame(*sub.pool, &sub, sub.frame_symbols);
     std::uint64_t cleared = ++sub.clear->clear_count;
-    Symbol* symbol = frame->first;
-    if (sub.counts_arguments) {
-        symbol->value = static_cast<double>(sub.checks.size());
-        symbol = symbol->next;
-    }
+    if (sub.counts_arguments) frame->first->value = static_cast<double>(sub.checks.size());
+    Symbol* symbol = first_parameter(sub, frame);
     for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) {
         set_parameter(symbol, i);
         cache_uses(sub, i, symbol, cleared);
@@ -331,7 +331,11 @@ bool run_return_value(Command* push) {
         default: push_string(push->text); break;
     }
     current = push;
-    // When the end can not run fused, the dispatcher goes on to its own commands.
-    if (push->next->fused == fSUB_END) run_sub_end(push->next);
+    run_end_at_once(push->next);
     return true;
+}
+
+void run_end_at_once(Command* next) {
+    // When the end can not run fused, the dispatcher goes on to its own commands.
+    if (next->fused == fSUB_END) run_sub_end(next);
 }

@@ -36,3 +36,6 @@ std::uint64_t signature_of_values(const PushedValue* values, size_t count);
 bool run_sub_entry(Command* symbol_list);
 bool run_sub_end(Command* clear);
 bool run_return_value(Command* push);
+// A value just pushed for a return goes straight to the fused end of the subroutine when next is
+// one, as the dispatcher would run it next; `current` must be left on the command before next.
+void run_end_at_once(Command* next);

@@ -58,8 +58,7 @@ bool run_concat(Command* head) {
         return true;
     }
     current = last;
-    // A text returned at once goes straight to the fused end of the subroutine.
-    if (last->run_next->fused == fSUB_END) run_sub_end(last->run_next);
+    run_end_at_once(last->run_next);
     return true;
 }
 

@@ -268,6 +268,12 @@ Access element(Command* array_command, int mode, double index_value, double*& el
     return ACCESS_OK;
 }
 
+// Lets the original commands run this time; for good when the access can never be the plain one.
+bool give_up(Command* head, Access access) {
+    if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
+    return false;
+}
+
 // Points the steps at the slots of the expression where it is kept.
 void place(FusedExpression& e) {
     double* slots = e.slots.data();
@@ -345,10 +351,7 @@ bool run_expression(Command* head) {
             case cDOARRAY: {
                 double* value = nullptr;
                 Access access = element(step.command, READ_NUMBER, *step.left, value);
-                if (access != ACCESS_OK) {
-                    if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
-                    return false;
-                }
+                if (access != ACCESS_OK) return give_up(head, access);
                 *step.out = *value;
                 break;
             }
@@ -371,15 +374,14 @@ bool run_expression(Command* head) {
             // Return values mostly go straight to a fused subroutine end: it runs at once, as the
             // dispatcher would run it next.
             current = e.last;
-            if (next->fused == fSUB_END) run_sub_end(next);
+            run_end_at_once(next);
             return true;
         }
         case DECIDE_ON_RESULT: {
             // DECIDE skips the command after it when the result is true; when false, that command
             // is mostly the resolved jump past the true branch, which can be taken at once.
             Command* skipped = e.last->next;
-            if (*e.result != 0) current = skipped;
-            else current = skipped->type == cQGOTO ? jump_destination(skipped) : e.last;
+            current = *e.result != 0 ? skipped : past_jump(skipped, e.last);
             return true;
         }
         case STORE_RESULT:
@@ -388,17 +390,13 @@ bool run_expression(Command* head) {
         case STORE_ELEMENT: {
             double* target = nullptr;
             Access access = element(e.last, WRITE_NUMBER, *e.index, target);
-            if (access != ACCESS_OK) {
-                if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
-                return false;
-            }
+            if (access != ACCESS_OK) return give_up(head, access);
             *target = *e.result;
             break;
         }
     }
     // An assignment is mostly followed by a resolved jump (to the end of an if, back to a loop's
     // head): it is taken at once.
-    Command* next = e.last->run_next;
-    current = next->type == cQGOTO ? jump_destination(next) : e.last;
+    current = past_jump(e.last->run_next, e.last);
     return true;
 }

@@ -103,9 +103,7 @@ bool run_operator(Command* op) {
     left->value = numeric_result(op->type, left->value, right->value);
     stackhead = right;
     current = op;
-    // A value returned at once goes straight to the fused end of the subroutine.
-    Command* next = op->run_next;
-    if (next->fused == fSUB_END) run_sub_end(next);
+    run_end_at_once(op->run_next);
     return true;
 }
 

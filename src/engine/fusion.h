@@ -30,6 +30,11 @@ void thread_jump(Command* jump);
 inline Command* jump_destination(const Command* jump) {
     return jump->fused == fJUMP ? jump->fused_last : jump->jump;
 }
+// Where to go on to when `next` runs next: past it when it is a resolved jump, which can be taken at
+// once; otherwise `before`, the command before it, from which the dispatcher goes on to it.
+inline Command* past_jump(Command* next, Command* before) {
+    return next->type == cQGOTO ? jump_destination(next) : before;
+}
 
 // Runs a fused command; like any routine it leaves `current` on the command before the next one.
 // Returns false, having changed nothing, when the head must run as the command it is.
