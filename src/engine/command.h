@@ -53,6 +53,9 @@ struct Command {
     Command* jump_out = nullptr;
     FusedSub* fused_sub = nullptr;  // what the fused forms of a subroutine head need to know of it
     FusedExpression* fused_expression = nullptr;  // the program of a fused expression
+    // A parameter that a fused form reads from the frame of a fused call: its place among the
+    // frame's kept symbols (the frame's owner is fused_sub).
+    int frame_index = -1;
 };
 
 extern Command* cmdroot;

@@ -12,7 +12,9 @@
 // through poke), as nothing else can find it.
 #include "engine/fused_calls.h"
 
+#include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/command.h"
@@ -42,6 +44,8 @@ namespace {
 
 std::deque<FusedSub> fused_subs;
 std::deque<FramePool> frame_pools;
+// The subroutines by the clear count that the commands of their bodies point to.
+std::unordered_map<const std::uint64_t*, FusedSub*> subs_by_clear_count;
 
 constexpr int COMMANDS_PER_PARAMETER = 3;
 
@@ -161,6 +165,7 @@ Symbol* first_parameter(const FusedSub& sub, const SymbolList* frame) {
 
 // Points every command of the body that names a parameter at the parameter's symbol in the frame.
 void fill_parameter_caches(const FusedSub& sub, const SymbolList* frame) {
+    if (sub.uses.empty()) return;
     Symbol* symbol = first_parameter(sub, frame);
     for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) cache_uses(sub, i, symbol, sub.clear->clear_count);
 }
@@ -230,10 +235,32 @@ void fuse_sub_protocol(Command* c, bool lists_shown) {
             sub.pool = c->fused_sub->pool;
         }
         *c->fused_sub = std::move(sub);
+        subs_by_clear_count[&c->fused_sub->clear->clear_count] = c->fused_sub;
         c->fused = fSUB_ENTRY;
     } else if (match_end(c)) {
         c->fused = fSUB_END;
     }
+}
+
+bool take_parameter_read(Command* read, FrameParameter& where) {
+    if (read->type != cPUSHDBLSYM && read->type != cPUSHSTRSYM) return false;
+    auto found = subs_by_clear_count.find(read->cleared);
+    if (found == subs_by_clear_count.end()) return false;
+    FusedSub& sub = *found->second;
+    for (size_t i = 0; i < sub.checks.size(); ++i) {
+        const Command* local = sub.checks[i]->next;
+        if (number_of(read) != local->name_number || variable_kind(read) != local->args) continue;
+        where = {&sub, static_cast<int>(i) + (sub.counts_arguments ? 1 : 0)};
+        auto first = sub.uses.begin() + static_cast<std::ptrdiff_t>(i == 0 ? 0 : sub.uses_end[i - 1]);
+        auto end = sub.uses.begin() + static_cast<std::ptrdiff_t>(sub.uses_end[i]);
+        auto use = std::find(first, end, read);
+        if (use != end) {
+            sub.uses.erase(use);
+            for (size_t j = i; j < sub.uses_end.size(); ++j) --sub.uses_end[j];
+        }
+        return true;
+    }
+    return false;
 }
 
 bool fuse_return_value(Command* push) {
@@ -243,6 +270,11 @@ bool fuse_return_value(Command* push) {
     }
     if (!match_end(push->next)) return false;
     push->fused = fRETURN_VALUE;
+    FrameParameter parameter;
+    if (take_parameter_read(push, parameter)) {
+        push->fused_sub = parameter.owner;
+        push->frame_index = parameter.index;
+    }
     return true;
 }
 
@@ -322,11 +354,16 @@ bool run_sub_end(Command* clear) {
 }
 
 bool run_return_value(Command* push) {
-    // A variable not found yet is looked up by the original command.
-    if ((push->type == cPUSHDBLSYM || push->type == cPUSHSTRSYM) && !symbol_cached(push)) return false;
+    Symbol* variable = nullptr;
+    if (push->type == cPUSHDBLSYM || push->type == cPUSHSTRSYM) {
+        if (push->frame_index >= 0) variable = kept_symbol(push->fused_sub, push->frame_index);
+        // A variable not found yet is looked up by the original command.
+        if (!variable && !symbol_cached(push)) return false;
+        if (!variable) variable = push->symbol;
+    }
     switch (push->type) {
-        case cPUSHDBLSYM: push_number(push->symbol->value); break;
-        case cPUSHSTRSYM: push_string(push->symbol->text); break;
+        case cPUSHDBLSYM: push_number(variable->value); break;
+        case cPUSHSTRSYM: push_string(variable->text); break;
         case cPUSHDBL: push_number(push->number); break;
         default: push_string(push->text); break;
     }

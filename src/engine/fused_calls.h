@@ -6,6 +6,7 @@
 #include <string>
 
 struct Command;
+struct FusedSub;
 
 // A value that a fused expression pushes: a free entry, a number or a string constant. A call that
 // directly follows the expression may take its arguments from these without the stack.
@@ -19,6 +20,16 @@ struct PushedValue {
 // Marks c when it is a subroutine head or end of the plain layout. lists_shown: the program may
 // show its symbol lists (it can poke, or compile more that pokes).
 void fuse_sub_protocol(Command* c, bool lists_shown);
+// Where the fused calls of a subroutine keep one of its parameters: the frames' owner, and the
+// parameter's place among a frame's kept symbols (see kept_symbol).
+struct FrameParameter {
+    FusedSub* owner;
+    int index;
+};
+// For a command of a fused subroutine's body that reads a parameter as a plain variable: where the
+// fused calls keep it. The command is then left out of the caches that a call and a return fill,
+// as its fused reader takes the parameter from the frame; false, changing nothing, for any other.
+bool take_parameter_read(Command* read, FrameParameter& where);
 // Marks a resolved call (QCALL) whose target is a marked head; the run path must be linked.
 void fuse_call(Command* call);
 // Marks the push of a constant or a variable that is returned at once; false when push is none.

@@ -50,6 +50,10 @@ struct FusedExpression {
     std::vector<double> slots;        // constants, then variables, then step results
     std::vector<Command*> variables;  // the PUSHDBLSYM commands in order, from slot first_variable on
     int first_variable = 0;
+    // A variable that is a parameter of the subroutine around the run is read from the frame of the
+    // fused call it runs in: its place there, or -1 for every other variable.
+    std::vector<int> frame_indices;
+    const FusedSub* frame_owner = nullptr;
     std::vector<Command*> lengths;  // the PUSHSTRSYM commands of len(name$), from slot first_length on
     int first_length = 0;
     // Outside subroutines a cached symbol stays for good: once every variable has been found
@@ -305,12 +309,16 @@ void settle(FusedExpression& e) {
     e.settled = true;
 }
 
-// Copies the variables' values into their slots; false when one has no valid cached symbol.
+// Copies the variables' values into their slots; false when one is neither a parameter in the
+// frame of a fused call nor has a valid cached symbol.
 bool load_variables(FusedExpression& e) {
     double* slot = e.slots.data() + e.first_variable;
-    for (Command* variable : e.variables) {
-        if (!symbol_cached(variable)) return false;
-        *slot++ = variable->symbol->value;
+    for (size_t i = 0; i < e.variables.size(); ++i) {
+        int frame_index = e.frame_indices[i];
+        Symbol* parameter = frame_index >= 0 ? kept_symbol(e.frame_owner, frame_index) : nullptr;
+        Command* variable = e.variables[i];
+        if (!parameter && !symbol_cached(variable)) return false;
+        *slot++ = (parameter ? parameter : variable->symbol)->value;
     }
     for (Command* length : e.lengths) {
         if (!symbol_cached(length)) return false;
@@ -331,8 +339,16 @@ bool fuse_expression(Command* head) {
     FusedExpression built;
     if (!Builder().build(head, built)) return false;
     if (!head->fused_expression) head->fused_expression = &fused_expressions.emplace_back();
-    *head->fused_expression = std::move(built);
-    place(*head->fused_expression);
+    FusedExpression& e = *head->fused_expression;
+    e = std::move(built);
+    e.frame_indices.assign(e.variables.size(), -1);
+    for (size_t i = 0; i < e.variables.size(); ++i) {
+        FrameParameter parameter;
+        if (!take_parameter_read(e.variables[i], parameter)) continue;
+        e.frame_indices[i] = parameter.index;
+        e.frame_owner = parameter.owner;
+    }
+    place(e);
     head->fused = fEXPRESSION;
     return true;
 }

@@ -114,6 +114,7 @@ void fuse_commands() {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) lists_shown |= c->type == cPOKE || c->type == cCOMPILE;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         c->fused = NOT_FUSED;
+        c->frame_index = -1;
         fuse_sub_protocol(c, lists_shown);
         if (c->fused) continue;
         ForPass pass;

@@ -159,8 +159,7 @@ SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std
     SymbolList* frame = new SymbolList;
     frame->owner = owner;
     frame->pool = &pool;
-    for (const auto& [id, type] : symbols) append_symbol(frame, id, type);
-    frame->kept = frame->count;
+    for (const auto& [id, type] : symbols) frame->kept.push_back(append_symbol(frame, id, type));
     return frame;
 }
 
@@ -170,7 +169,7 @@ void popsymlist() {
     int count = 0;
     Symbol* s = list->first;
     Symbol* last_kept = nullptr;
-    for (; s && count < list->kept; s = s->next, ++count) {
+    for (; s && static_cast<size_t>(count) < list->kept.size(); s = s->next, ++count) {
         empty_kept(s);
         last_kept = s;
     }
@@ -187,7 +186,7 @@ void popsymlist() {
     if (list->pool) {
         if (last_kept) last_kept->next = nullptr;
         list->last = last_kept;
-        list->count = list->kept;
+        list->count = static_cast<int>(list->kept.size());
         --list->pool->in_use;
         return;
     }

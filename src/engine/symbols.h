@@ -28,11 +28,12 @@ struct SymbolList {
     int count = 0;
     SymbolList* above = nullptr;
     SymbolList* below = nullptr;
-    // A list made by a fused call is a frame kept for the next call at its depth: its first `kept`
-    // symbols (the parameters) stay when it is dropped, and it goes back to its pool.
+    // A list made by a fused call is a frame kept for the next call at its depth: its first symbols,
+    // the `kept` ones (numparams when it is made, the parameters), stay when it is dropped, and it
+    // goes back to its pool.
     const void* owner = nullptr;  // the subroutine head it belongs to
     FramePool* pool = nullptr;
-    int kept = 0;
+    std::vector<Symbol*> kept;
     // The global list can grow large: an index by type and name number keeps lookups constant.
     std::vector<Symbol*> index[4];
 };
@@ -77,13 +78,17 @@ inline SymbolList* push_frame(FramePool& pool, const void* owner, const std::vec
     push_list(frame);
     return frame;
 }
+// The index-th kept symbol of the top list when that is a frame of owner; null otherwise.
+inline Symbol* kept_symbol(const void* owner, int index) {
+    return symhead->owner == owner ? symhead->kept[static_cast<size_t>(index)] : nullptr;
+}
 // Drops the top list, with every symbol that is not kept.
 void popsymlist();
 // Drops the top list when it is a kept frame that nothing was added to: its texts go, its symbols
 // stay. False, having done nothing, for any other list. Reports nothing, not even when tracing.
 inline bool drop_bare_frame() {
     SymbolList* list = symhead;
-    if (!list->pool || list->count != list->kept) return false;
+    if (!list->pool || static_cast<size_t>(list->count) != list->kept.size()) return false;
     for (Symbol* s = list->first; s; s = s->next) {
         if (s->type == SYM_STRING) s->text.clear();
     }
