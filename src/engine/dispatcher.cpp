@@ -54,6 +54,15 @@ void list_documentation() {
     std::fflush(stdout);
 }
 
+// A fuzzed run counts fused forms among its steps too, so that a loop of them ends.
+inline bool may_run_fused(const Command* cmd) {
+#ifdef VEK_FUZZ
+    return cmd->fused && !fuzz_stops_at(cmd);
+#else
+    return cmd->fused;
+#endif
+}
+
 }  // namespace
 
 void run_it() {
@@ -65,14 +74,16 @@ void run_it() {
     while (current != cmdhead && endreason == END_RUNNING) {
         Command* cmd = current;
         bool tracing = infolevel >= DEBUG;
+        if (!tracing) {
+            // Fused forms run one after the other: none ends the program or changes the level of
+            // tracing, and the end record is never one.
+            while (may_run_fused(cmd) && run_fused(cmd)) cmd = current = current->run_next;
+            if (cmd == cmdhead) break;
+        }
         if (tracing) std_diag("executing", cmd->type, cmd->name);
 #ifdef VEK_FUZZ
         if (fuzz_stops_at(cmd)) break;
 #endif
-        if (cmd->fused && !tracing && run_fused(cmd)) {
-            current = current->run_next;
-            continue;
-        }
         switch (cmd->type) {
             // Constants, variables and the stack.
             case cPUSHDBL: pushdbl(cmd); break;
