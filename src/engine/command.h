@@ -5,6 +5,7 @@
 #include <string>
 
 struct FusedExpression;
+struct FusedFor;
 struct FusedSub;
 struct Library;
 struct Symbol;
@@ -45,14 +46,14 @@ struct Command {
     int switch_id = 0;
     int sequence = 0;        // creation number, gives the order of labels
     Command* run_next = nullptr;  // the next command that does something (labels and marks skipped)
-    // A fused sequence starting here (see fusion.h): its kind, its last command, a second operand or
-    // variable, and the operator or the decision of the sequence.
+    // A fused sequence starting here (see fusion.h): its kind, its last command, and a second command
+    // it works on (the store of a join).
     int fused = 0;
     Command* fused_last = nullptr;
     Command* fused_operand = nullptr;
-    Command* jump_out = nullptr;
     FusedSub* fused_sub = nullptr;  // what the fused forms of a subroutine head need to know of it
     FusedExpression* fused_expression = nullptr;  // the program of a fused expression
+    FusedFor* fused_for = nullptr;                // a pass of a for loop
     // A parameter that a fused form reads from the frame of a fused call: its place among the
     // frame's kept symbols (the frame's owner is fused_sub).
     int frame_index = -1;

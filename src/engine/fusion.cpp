@@ -4,6 +4,7 @@
 #include "engine/fused_calls.h"
 #include "engine/fused_concat.h"
 #include "engine/fused_expressions.h"
+#include "engine/fused_for.h"
 #include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -11,87 +12,9 @@
 
 namespace {
 
-// A simple operand is a number constant, a numeric variable, or a negated constant; it has no
-// effect but its value.
-bool is_simple_operand(const Command* c) {
-    return c->type == cPUSHDBL || c->type == cPUSHDBLSYM;
-}
-
-Command* after_operand(Command* c) {
-    if (c->type == cPUSHDBL && c->next->type == cNEGATE) return c->next->next;
-    return c->next;
-}
-
-[[gnu::always_inline]] inline double operand_value(Command* c) {
-    if (c->type == cPUSHDBLSYM) return variable_symbol(c, SYM_NUMBER)->value;
-    return c->next->type == cNEGATE ? -c->number : c->number;
-}
-
-// The commands of one pass of a for loop, from its first bound to the jump out of the loop.
-struct ForPass {
-    Command* start;
-    Command* end;
-    Command* step;
-    Command* skiponce;
-    Command* variable;  // the PUSHDBLSYM v after label M
-    Command* decide;
-};
-
-// The commands from SKIPONCE on, which every pass runs after pushing start, end and step.
-bool match_for_tail(Command* c, ForPass& pass) {
-    static const int layout[] = {cSKIPONCE, cGOTO, cSTARTFOR, cPOPDBLSYM, cLABEL, cPUSHDBLSYM, cFORINCREMENT,
-                                 cPOPDBLSYM, cPUSHDBLSYM, cFORCHECK, cDECIDE};
-    Command* found[sizeof layout / sizeof layout[0]];
-    for (size_t i = 0; i < sizeof layout / sizeof layout[0]; ++i, c = c->next) {
-        // The two jumps may already have turned into their quick form.
-        int type = c->type == cQGOTO ? cGOTO : c->type;
-        if (type != layout[i]) return false;
-        found[i] = c;
-    }
-    pass.skiponce = found[0];
-    pass.variable = found[5];
-    pass.decide = found[10];
+bool run_jump(Command* jump) {
+    current = jump->fused_last;
     return true;
-}
-
-bool match_for_pass(Command* head, ForPass& pass) {
-    pass.start = head;
-    if (!is_simple_operand(pass.start)) return false;
-    pass.end = after_operand(pass.start);
-    if (!is_simple_operand(pass.end)) return false;
-    pass.step = after_operand(pass.end);
-    if (!is_simple_operand(pass.step)) return false;
-    return match_for_tail(after_operand(pass.step), pass);
-}
-
-// Steps the loop variable and enters the body or leaves the loop; skiponce, variable and decide
-// are the head's fused_last, fused_operand and jump_out.
-void run_for_step(Command* head, double start, double end, double step) {
-    Command* skiponce = head->fused_last;
-    Symbol* v = variable_symbol(head->fused_operand, SYM_NUMBER);
-    if (skiponce->tag) {
-        // First pass after entering from above: the variable starts one step before the start.
-        skiponce->tag = 0;
-        v->value = start - step;
-    }
-    v->value = v->value + step;
-    double value = v->value;
-    bool inside = (end >= value && start <= value && step >= 0) || (start >= value && end <= value && step <= 0);
-    // Inside: skip the jump out of the loop, as DECIDE would.
-    current = inside ? head->jump_out->next : head->jump_out;
-}
-
-void run_for_pass(Command* head) {
-    Command* end = after_operand(head);
-    Command* step = after_operand(end);
-    run_for_step(head, operand_value(head), operand_value(end), operand_value(step));
-}
-
-void run_for_tail(Command* head) {
-    double step = pop(stNUMBER)->value;
-    double end = pop(stNUMBER)->value;
-    double start = pop(stNUMBER)->value;
-    run_for_step(head, start, end, step);
 }
 
 // A plain operator whose operands were pushed by other commands (results of calls, mostly).
@@ -117,15 +40,7 @@ void fuse_commands() {
         c->frame_index = -1;
         fuse_sub_protocol(c, lists_shown);
         if (c->fused) continue;
-        ForPass pass;
-        bool whole_pass = match_for_pass(c, pass);
-        if (whole_pass || (c->type == cSKIPONCE && match_for_tail(c, pass))) {
-            c->fused = whole_pass ? fFOR_PASS : fFOR_TAIL;
-            c->fused_last = pass.skiponce;
-            c->fused_operand = pass.variable;
-            c->jump_out = pass.decide;
-            continue;
-        }
+        if (fuse_for(c)) continue;
         if (is_plain_operator(c->type)) c->fused = fOPERATOR;
         else if (c->type == cCONCAT) c->fused = fJOIN;
         else if (!fuse_read(c) && !fuse_expression(c) && !fuse_concat(c)) fuse_return_value(c);
@@ -141,42 +56,29 @@ void thread_jump(Command* jump) {
     constexpr int MOST_HOPS = 8;
     Command* target = jump->jump;
     for (int hops = 0; hops < MOST_HOPS && target->run_next->type == cQGOTO; ++hops) target = target->run_next->jump;
-    if (target != jump->jump) {
-        jump->fused = fJUMP;
-        jump->fused_last = target;
-    }
+    jump->fused = fJUMP;
+    jump->fused_last = target;
 }
 
-bool run_fused(Command* head) {
-    switch (head->fused) {
-        case fFOR_PASS:
-            run_for_pass(head);
-            return true;
-        case fFOR_TAIL:
-            run_for_tail(head);
-            return true;
-        case fSUB_ENTRY:
-            return run_sub_entry(head);
-        case fCALL:
-            return run_call(head);
-        case fSUB_END:
-            return run_sub_end(head);
-        case fEXPRESSION:
-            return run_expression(head);
-        case fJUMP:
-            current = head->fused_last;
-            return true;
-        case fREAD:
-            return run_read(head);
-        case fOPERATOR:
-            return run_operator(head);
-        case fRETURN_VALUE:
-            return run_return_value(head);
-        case fCONCAT:
-            return run_concat(head);
-        case fJOIN:
-            return run_join(head);
-        default:
-            return false;
-    }
+namespace {
+
+constexpr std::array<FusedRunner, FUSED_KINDS> runner_table() {
+    std::array<FusedRunner, FUSED_KINDS> table{};
+    table[fEXPRESSION] = run_expression;
+    table[fFOR_PASS] = run_for_pass;
+    table[fFOR_TAIL] = run_for_tail;
+    table[fSUB_ENTRY] = run_sub_entry;
+    table[fCALL] = run_call;
+    table[fSUB_END] = run_sub_end;
+    table[fJUMP] = run_jump;
+    table[fREAD] = run_read;
+    table[fOPERATOR] = run_operator;
+    table[fRETURN_VALUE] = run_return_value;
+    table[fCONCAT] = run_concat;
+    table[fJOIN] = run_join;
+    return table;
 }
+
+}  // namespace
+
+const std::array<FusedRunner, FUSED_KINDS> fused_runners = runner_table();

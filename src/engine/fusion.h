@@ -2,6 +2,8 @@
 // not tracing. The original commands stay in place and run as they are at debug level, so traces,
 // messages and the order of effects do not change.
 #pragma once
+#include <array>
+
 #include "engine/command.h"
 
 enum FusedKind {
@@ -12,19 +14,20 @@ enum FusedKind {
     fSUB_ENTRY,     // the head of a subroutine, from PUSHSYMLIST to the POP of the free entry
     fCALL,          // a resolved call together with the head of the called subroutine
     fSUB_END,       // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
-    fJUMP,          // a resolved jump to resolved jumps: straight to where the last one goes
+    fJUMP,          // a resolved jump, through the resolved jumps it leads to
     fREAD,          // a read of a data item together with the store into its variable
     fOPERATOR,      // an operator that cannot fail, on two numbers already on the stack
     fRETURN_VALUE,  // the push of a constant or variable right before the end of a subroutine
     fCONCAT,        // string constants and variables joined by +, pushed or stored
     fJOIN,          // a CONCAT of two texts already on the stack
+    FUSED_KINDS
 };
 
 // Marks the heads of fusable sequences in the whole command list; the run path must be linked.
 void fuse_commands();
 
-// Marks a resolved jump (QGOTO) whose target is another resolved jump; called as it runs, since
-// jumps are resolved at their first run.
+// Marks a resolved jump (QGOTO) as a fused one, straight to where the jumps it leads to go as far
+// as they are resolved by then; called as it runs, since jumps are resolved at their first run.
 void thread_jump(Command* jump);
 // Where a resolved jump leads, past the jumps it leads to.
 inline Command* jump_destination(const Command* jump) {
@@ -38,4 +41,6 @@ inline Command* past_jump(Command* next, Command* before) {
 
 // Runs a fused command; like any routine it leaves `current` on the command before the next one.
 // Returns false, having changed nothing, when the head must run as the command it is.
-bool run_fused(Command* head);
+using FusedRunner = bool (*)(Command* head);
+extern const std::array<FusedRunner, FUSED_KINDS> fused_runners;
+inline bool run_fused(Command* head) { return fused_runners[head->fused](head); }

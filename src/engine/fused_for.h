@@ -1,0 +1,12 @@
+// A pass of a for loop in fused form (see fused_for.cpp).
+#pragma once
+
+struct Command;
+
+// Marks c when one pass of a for loop starts there: with its bounds (simple ones pushed by the pass
+// itself) or with the commands after them (any bounds, already on the stack).
+bool fuse_for(Command* c);
+
+// Each runs the pass: steps the loop variable and enters the body or leaves the loop.
+bool run_for_pass(Command* head);
+bool run_for_tail(Command* head);
