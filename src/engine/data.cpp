@@ -56,18 +56,17 @@ bool fuse_read(Command* read) {
     return true;
 }
 
-bool run_read(Command* read) {
+Command* run_read(Command* read) {
     Library* lib = read->lib;
     Command* item = lib->datapointer;
     while (item && !is_item_of(item, lib)) item = item->nextassoc;
     // Running out of items or a mismatch is the original commands' error.
-    if (!item || item->tag != read->tag) return false;
+    if (!item || item->tag != read->tag) return nullptr;
     lib->datapointer = item->nextassoc;
     Command* store = read->next;
     if (item->tag == 's') variable_symbol(store, SYM_STRING)->text = item->text;
     else variable_symbol(store, SYM_NUMBER)->value = item->number;
-    current = store;
-    return true;
+    return store->run_next;
 }
 
 void restore(Command* cmd) {

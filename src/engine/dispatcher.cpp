@@ -77,7 +77,12 @@ void run_it() {
         if (!tracing) {
             // Fused forms run one after the other: none ends the program or changes the level of
             // tracing, and the end record is never one.
-            while (may_run_fused(cmd) && run_fused(cmd)) cmd = current = current->run_next;
+            while (may_run_fused(cmd)) {
+                Command* next = run_fused(cmd);
+                if (!next) break;
+                cmd = next;
+            }
+            current = cmd;
             if (cmd == cmdhead) break;
         }
         if (tracing) std_diag("executing", cmd->type, cmd->name);

@@ -195,12 +195,12 @@ void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
     });
 }
 
-// Leaves the call's return address on the stack and goes to the end of the head.
-void finish_call(const FusedSub& sub, Command* call) {
+// Leaves the call's return address on the stack and returns the first command of the body.
+Command* finish_call(const FusedSub& sub, Command* call) {
     StackEntry* address = push();
     address->kind = stRETADDCALL;
     address->cmd = call;
-    current = sub.last;
+    return sub.last->run_next;
 }
 
 // The free entry below the arguments of a call that has not pushed its return address yet.
@@ -286,49 +286,46 @@ void fuse_call(Command* call) {
     }
 }
 
-bool run_call(Command* call) {
+Command* run_call(Command* call) {
     const FusedSub& sub = *call->fused_last->fused_sub;
     StackEntry* free_entry = free_entry_below_arguments(sub.checks.size());
-    if (!free_entry || !arguments_fit(sub, free_entry->prev, true)) return false;
+    if (!free_entry || !arguments_fit(sub, free_entry->prev, true)) return nullptr;
     enter(sub, free_entry->prev, true);
     // The arguments and the free entry go; the return address takes the free entry's place.
     stackhead = free_entry;
-    finish_call(sub, call);
-    return true;
+    return finish_call(sub, call);
 }
 
-bool run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature) {
+Command* run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature) {
     const FusedSub& sub = *call->fused_last->fused_sub;
-    if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE) return false;
+    if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE) return nullptr;
     enter(sub, [&](Symbol* symbol, size_t i) {
         if (arguments[i].kind == PushedValue::NUMBER) symbol->value = *arguments[i].value;
         else symbol->text = *arguments[i].text;
     });
-    finish_call(sub, call);
-    return true;
+    return finish_call(sub, call);
 }
 
-bool run_sub_entry(Command* symbol_list) {
+Command* run_sub_entry(Command* symbol_list) {
     // Reached through the original call commands: the arguments are on top, the first on top, then
     // the free entry and the return address.
     const FusedSub& sub = *symbol_list->fused_sub;
     StackEntry* first = stackhead->next;
     StackEntry* free_entry = first;
     for (size_t i = 0; i < sub.checks.size() && free_entry != stackroot; ++i) free_entry = free_entry->next;
-    if (free_entry == stackroot || free_entry->kind != stFREE || !arguments_fit(sub, first, false)) return false;
+    if (free_entry == stackroot || free_entry->kind != stFREE || !arguments_fit(sub, first, false)) return nullptr;
     enter(sub, first, false);
     stackhead = free_entry;
-    current = sub.last;
-    return true;
+    return sub.last->run_next;
 }
 
-bool run_sub_end(Command* clear) {
+Command* run_sub_end(Command* clear) {
     Command* value_check = clear->next->next;
     int given = value_check->args;
     int declared = value_check->tag;
-    if (given != 0 && given != declared) return false;
+    if (given != 0 && given != declared) return nullptr;
     StackEntry* address = given ? stackhead->next->next : stackhead->next;
-    if (address->kind != stRETADDCALL) return false;
+    if (address->kind != stRETADDCALL) return nullptr;
     Command* head = clear->jump;
     ++head->clear_count;
     if (!drop_bare_frame()) popsymlist();
@@ -343,22 +340,22 @@ bool run_sub_end(Command* clear) {
     }
     // The value takes the return address's place.
     StackEntry* value = stackhead->next;
-    current = address->cmd;
+    Command* call = address->cmd;
     address->kind = value->kind;
     address->value = value->value;
     if (value->kind == stSTRING) address->text.swap(value->text);
     address->shared = value->shared;
     address->cmd = nullptr;
     stackhead = value;
-    return true;
+    return call->run_next;
 }
 
-bool run_return_value(Command* push) {
+Command* run_return_value(Command* push) {
     Symbol* variable = nullptr;
     if (push->type == cPUSHDBLSYM || push->type == cPUSHSTRSYM) {
         if (push->frame_index >= 0) variable = kept_symbol(push->fused_sub, push->frame_index);
         // A variable not found yet is looked up by the original command.
-        if (!variable && !symbol_cached(push)) return false;
+        if (!variable && !symbol_cached(push)) return nullptr;
         if (!variable) variable = push->symbol;
     }
     switch (push->type) {
@@ -367,12 +364,11 @@ bool run_return_value(Command* push) {
         case cPUSHDBL: push_number(push->number); break;
         default: push_string(push->text); break;
     }
-    current = push;
-    run_end_at_once(push->next);
-    return true;
+    return run_end_at_once(push->run_next);
 }
 
-void run_end_at_once(Command* next) {
-    // When the end can not run fused, the dispatcher goes on to its own commands.
-    if (next->fused == fSUB_END) run_sub_end(next);
+Command* run_end_at_once(Command* next) {
+    // When the end can not run fused, its own commands run.
+    Command* after = next->fused == fSUB_END ? run_sub_end(next) : nullptr;
+    return after ? after : next;
 }

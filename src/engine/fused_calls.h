@@ -35,18 +35,18 @@ void fuse_call(Command* call);
 // Marks the push of a constant or a variable that is returned at once; false when push is none.
 bool fuse_return_value(Command* push);
 
-// Each runs the fused form and returns true, or returns false, having changed nothing, when the
-// original commands must run instead.
-bool run_call(Command* call);
+// Each runs the fused form and returns the command to run next, or returns null, having changed
+// nothing, when the original commands must run instead.
+Command* run_call(Command* call);
 // The same for arguments that have not been pushed: the values after the free entry of a call,
 // numbers and strings, whose kinds make the signature (see signature_of_values).
-bool run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature);
+Command* run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature);
 // A bit for each value, set for a string; SIGNATURE_NONE for too many values or a free entry.
 constexpr std::uint64_t SIGNATURE_NONE = ~std::uint64_t{0};
 std::uint64_t signature_of_values(const PushedValue* values, size_t count);
-bool run_sub_entry(Command* symbol_list);
-bool run_sub_end(Command* clear);
-bool run_return_value(Command* push);
-// A value just pushed for a return goes straight to the fused end of the subroutine when next is
-// one, as the dispatcher would run it next; `current` must be left on the command before next.
-void run_end_at_once(Command* next);
+Command* run_sub_entry(Command* symbol_list);
+Command* run_sub_end(Command* clear);
+Command* run_return_value(Command* push);
+// A value just pushed for a return goes straight to the fused end of the subroutine when next, the
+// command to run next, is one. Returns what runs after that end, or next itself.
+Command* run_end_at_once(Command* next);

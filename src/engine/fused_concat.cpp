@@ -33,13 +33,13 @@ bool fuse_concat(Command* head) {
     return true;
 }
 
-bool run_concat(Command* head) {
+Command* run_concat(Command* head) {
     Command* last = head->fused_last;
     size_t length = 0;
     for (Command* c = head; c != last; c = c->next) {
         if (c->type == cCONCAT) continue;
         // A variable not found yet is looked up by the original commands.
-        if (c->type == cPUSHSTRSYM && !symbol_cached(c)) return false;
+        if (c->type == cPUSHSTRSYM && !symbol_cached(c)) return nullptr;
         length += text_of(c).size();
     }
     StackEntry* result = push();
@@ -54,23 +54,19 @@ bool run_concat(Command* head) {
         // As POPSTRSYM: the variable takes the text, the stack keeps the variable's old buffer.
         pop(stSTRING);
         variable_symbol(store, SYM_STRING)->text.swap(text);
-        current = store;
-        return true;
+        return store->run_next;
     }
-    current = last;
-    run_end_at_once(last->run_next);
-    return true;
+    return run_end_at_once(last->run_next);
 }
 
-bool run_join(Command* concat) {
+Command* run_join(Command* concat) {
     StackEntry* second = stackhead->next;
     StackEntry* first = second->next;
     // Anything but two texts is the original command's error.
-    if (second->kind != stSTRING || !first || first->kind != stSTRING) return false;
+    if (second->kind != stSTRING || !first || first->kind != stSTRING) return nullptr;
     // As CONCAT, the texts themselves are joined, not what a shared entry stands for.
     first->text += second->text;
     first->shared = nullptr;
     stackhead = second;
-    current = concat;
-    return true;
+    return concat->run_next;
 }

@@ -69,6 +69,7 @@ struct FusedExpression {
     std::uint64_t signature = SIGNATURE_NONE;  // of the pushes after a first free entry
     Ending ending = PUSH_ALL;
     Command* last = nullptr;  // the last command of the run, its ending included
+    Command* past_skipped = nullptr;  // for DECIDE_ON_RESULT: what runs after the command it skips
 };
 
 namespace {
@@ -160,6 +161,7 @@ public:
         e.index_slot = ending == STORE_ELEMENT ? slot(stack_[1]) : 0;
         e.ending = ending;
         e.last = last;
+        e.past_skipped = ending == DECIDE_ON_RESULT ? last->next->run_next : nullptr;
         return true;
     }
 
@@ -273,9 +275,9 @@ Access element(Command* array_command, int mode, double index_value, double*& el
 }
 
 // Lets the original commands run this time; for good when the access can never be the plain one.
-bool give_up(Command* head, Access access) {
+Command* give_up(Command* head, Access access) {
     if (access == ACCESS_NEVER) head->fused = NOT_FUSED;
-    return false;
+    return nullptr;
 }
 
 // Points the steps at the slots of the expression where it is kept.
@@ -353,9 +355,9 @@ bool fuse_expression(Command* head) {
     return true;
 }
 
-bool run_expression(Command* head) {
+Command* run_expression(Command* head) {
     FusedExpression& e = *head->fused_expression;
-    if (!e.settled && !load_variables(e)) return false;
+    if (!e.settled && !load_variables(e)) return nullptr;
     if (!e.lengths.empty()) load_lengths(e);
     for (const Step& step : e.steps) {
         switch (step.op) {
@@ -378,9 +380,9 @@ bool run_expression(Command* head) {
         case PUSH_ALL: {
             // The arguments of a fused call that follows go to it without the stack.
             Command* next = e.last->run_next;
-            if (next->fused == fCALL && e.signature != SIGNATURE_NONE &&
-                run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1, e.signature)) {
-                return true;
+            if (next->fused == fCALL && e.signature != SIGNATURE_NONE) {
+                Command* body = run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1, e.signature);
+                if (body) return body;
             }
             for (const Pushed& pushed : e.pushes) {
                 if (pushed.kind == Pushed::NUMBER) push_number(*pushed.value);
@@ -389,17 +391,12 @@ bool run_expression(Command* head) {
             }
             // Return values mostly go straight to a fused subroutine end: it runs at once, as the
             // dispatcher would run it next.
-            current = e.last;
-            run_end_at_once(next);
-            return true;
+            return run_end_at_once(next);
         }
-        case DECIDE_ON_RESULT: {
+        case DECIDE_ON_RESULT:
             // DECIDE skips the command after it when the result is true; when false, that command
             // is mostly the resolved jump past the true branch, which can be taken at once.
-            Command* skipped = e.last->next;
-            current = *e.result != 0 ? skipped : past_jump(skipped, e.last);
-            return true;
-        }
+            return *e.result != 0 ? e.past_skipped : run_after(e.last);
         case STORE_RESULT:
             variable_symbol(e.last, SYM_NUMBER)->value = *e.result;
             break;
@@ -413,6 +410,5 @@ bool run_expression(Command* head) {
     }
     // An assignment is mostly followed by a resolved jump (to the end of an if, back to a loop's
     // head): it is taken at once.
-    current = past_jump(e.last->run_next, e.last);
-    return true;
+    return run_after(e.last);
 }

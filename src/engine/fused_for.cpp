@@ -21,6 +21,7 @@ struct FusedFor {
     Command* variable = nullptr;            // the PUSHDBLSYM of the loop variable after label M
     Command* skiponce = nullptr;            // set when the loop is entered from above
     Command* decide = nullptr;              // DECIDE, followed by the jump out of the loop
+    Command* body = nullptr;                // the first command of the body, past that jump
     bool settles = false;                   // every variable is outside subroutines
     // Once settled: where the bounds and the loop variable are read.
     const double* bounds[BOUNDS] = {};
@@ -54,6 +55,7 @@ bool match_tail(Command* c, FusedFor& pass) {
     pass.skiponce = found[0];
     pass.variable = found[5];
     pass.decide = found[10];
+    pass.body = pass.decide->next->run_next;
     return true;
 }
 
@@ -67,8 +69,8 @@ bool match_pass(Command* c, FusedFor& pass) {
     return match_tail(c, pass);
 }
 
-// Steps the loop variable v and enters the body or leaves the loop.
-void step_loop(FusedFor& pass, double& v, double start, double end, double step) {
+// Steps the loop variable v and returns where the pass goes on: into the body or out of the loop.
+Command* step_loop(FusedFor& pass, double& v, double start, double end, double step) {
     if (pass.skiponce->tag) {
         // First pass after entering from above: the variable starts one step before the start.
         pass.skiponce->tag = 0;
@@ -78,7 +80,7 @@ void step_loop(FusedFor& pass, double& v, double start, double end, double step)
     double value = v;
     bool inside = (end >= value && start <= value && step >= 0) || (start >= value && end <= value && step <= 0);
     // Inside: skip the jump out of the loop, as DECIDE would.
-    current = inside ? pass.decide->next : pass.decide;
+    return inside ? pass.body : run_after(pass.decide);
 }
 
 double bound(const FusedFor& pass, int i) {
@@ -110,27 +112,25 @@ bool fuse_for(Command* c) {
     return true;
 }
 
-bool run_for_pass(Command* head) {
+Command* run_for_pass(Command* head) {
     FusedFor& pass = *head->fused_for;
     if (pass.value) {
-        step_loop(pass, *pass.value, *pass.bounds[FusedFor::START], *pass.bounds[FusedFor::END],
-                  *pass.bounds[FusedFor::STEP]);
-        return true;
+        return step_loop(pass, *pass.value, *pass.bounds[FusedFor::START], *pass.bounds[FusedFor::END],
+                         *pass.bounds[FusedFor::STEP]);
     }
     // The bounds are found in their order, then the loop variable, as the commands would find them.
     double start = bound(pass, FusedFor::START);
     double end = bound(pass, FusedFor::END);
     double step = bound(pass, FusedFor::STEP);
-    step_loop(pass, variable_symbol(pass.variable, SYM_NUMBER)->value, start, end, step);
+    Command* next = step_loop(pass, variable_symbol(pass.variable, SYM_NUMBER)->value, start, end, step);
     if (pass.settles) settle(pass);
-    return true;
+    return next;
 }
 
-bool run_for_tail(Command* head) {
+Command* run_for_tail(Command* head) {
     FusedFor& pass = *head->fused_for;
     double step = pop(stNUMBER)->value;
     double end = pop(stNUMBER)->value;
     double start = pop(stNUMBER)->value;
-    step_loop(pass, variable_symbol(pass.variable, SYM_NUMBER)->value, start, end, step);
-    return true;
+    return step_loop(pass, variable_symbol(pass.variable, SYM_NUMBER)->value, start, end, step);
 }

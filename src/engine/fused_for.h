@@ -7,6 +7,7 @@ struct Command;
 // itself) or with the commands after them (any bounds, already on the stack).
 bool fuse_for(Command* c);
 
-// Each runs the pass: steps the loop variable and enters the body or leaves the loop.
-bool run_for_pass(Command* head);
-bool run_for_tail(Command* head);
+// Each runs the pass: steps the loop variable and returns the first command of the body, or the
+// jump out of the loop.
+Command* run_for_pass(Command* head);
+Command* run_for_tail(Command* head);

@@ -12,22 +12,17 @@
 
 namespace {
 
-bool run_jump(Command* jump) {
-    current = jump->fused_last;
-    return true;
-}
+Command* run_jump(Command* jump) { return jump->fused_last->run_next; }
 
 // A plain operator whose operands were pushed by other commands (results of calls, mostly).
-bool run_operator(Command* op) {
+Command* run_operator(Command* op) {
     StackEntry* right = stackhead->next;
     StackEntry* left = right->next;
     // Anything but two numbers is the original command's error.
-    if (right->kind != stNUMBER || !left || left->kind != stNUMBER) return false;
+    if (right->kind != stNUMBER || !left || left->kind != stNUMBER) return nullptr;
     left->value = numeric_result(op->type, left->value, right->value);
     stackhead = right;
-    current = op;
-    run_end_at_once(op->run_next);
-    return true;
+    return run_end_at_once(op->run_next);
 }
 
 }  // namespace

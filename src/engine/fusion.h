@@ -33,14 +33,15 @@ void thread_jump(Command* jump);
 inline Command* jump_destination(const Command* jump) {
     return jump->fused == fJUMP ? jump->fused_last : jump->jump;
 }
-// Where to go on to when `next` runs next: past it when it is a resolved jump, which can be taken at
-// once; otherwise `before`, the command before it, from which the dispatcher goes on to it.
-inline Command* past_jump(Command* next, Command* before) {
-    return next->type == cQGOTO ? jump_destination(next) : before;
+// The command that runs after `last`; a resolved jump that comes next is taken at once.
+inline Command* run_after(const Command* last) {
+    Command* next = last->run_next;
+    return next->type == cQGOTO ? jump_destination(next)->run_next : next;
 }
 
-// Runs a fused command; like any routine it leaves `current` on the command before the next one.
-// Returns false, having changed nothing, when the head must run as the command it is.
-using FusedRunner = bool (*)(Command* head);
+// Runs a fused command and returns the command to run next; null, having changed nothing, when the
+// head must run as the command it is. The dispatcher keeps the next command to itself (rather than
+// in `current`) while fused commands follow each other.
+using FusedRunner = Command* (*)(Command* head);
 extern const std::array<FusedRunner, FUSED_KINDS> fused_runners;
-inline bool run_fused(Command* head) { return fused_runners[head->fused](head); }
+inline Command* run_fused(Command* head) { return fused_runners[head->fused](head); }

@@ -65,7 +65,7 @@ void arraylink(Command* cmd);
 // read followed by the store of its variable, in one step; false, having changed nothing, when the
 // item is missing or of the other type, which the original commands report.
 bool fuse_read(Command* read);
-bool run_read(Command* read);
+Command* run_read(Command* read);
 void readdata(Command* cmd);
 void restore(Command* cmd);
 
