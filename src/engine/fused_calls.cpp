@@ -178,9 +178,10 @@ void enter(const FusedSub& sub, SetParameter set_parameter) {
     std::uint64_t cleared = ++sub.clear->clear_count;
     if (sub.counts_arguments) frame->first->value = static_cast<double>(sub.checks.size());
     Symbol* symbol = first_parameter(sub, frame);
+    bool caches = !sub.uses.empty();
     for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) {
         set_parameter(symbol, i);
-        cache_uses(sub, i, symbol, cleared);
+        if (caches) cache_uses(sub, i, symbol, cleared);
     }
 }
 

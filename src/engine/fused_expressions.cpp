@@ -44,16 +44,20 @@ struct Step {
 // What a run that ends in pushes leaves on the stack, from the bottom up.
 using Pushed = PushedValue;
 
+// A numeric variable of the run: its PUSHDBLSYM. One that is a parameter of the subroutine around the
+// run is read from the frame of the fused call it runs in: its place there, or -1.
+struct VariableRead {
+    Command* command;
+    int frame_index;
+};
+
 }  // namespace
 
 struct FusedExpression {
     std::vector<double> slots;        // constants, then variables, then step results
-    std::vector<Command*> variables;  // the PUSHDBLSYM commands in order, from slot first_variable on
+    std::vector<VariableRead> variables;  // in order, from slot first_variable on
     int first_variable = 0;
-    // A variable that is a parameter of the subroutine around the run is read from the frame of the
-    // fused call it runs in: its place there, or -1 for every other variable.
-    std::vector<int> frame_indices;
-    const FusedSub* frame_owner = nullptr;
+    const FusedSub* frame_owner = nullptr;  // of the subroutine around the run, for parameters
     std::vector<Command*> lengths;  // the PUSHSTRSYM commands of len(name$), from slot first_length on
     int first_length = 0;
     // Outside subroutines a cached symbol stays for good: once every variable has been found
@@ -137,7 +141,8 @@ public:
         first_step_ = static_cast<int>(constants_.size() + variables_.size() + lengths_.size());
         e.slots = constants_;
         e.slots.resize(static_cast<size_t>(first_step_) + steps_.size(), 0.0);
-        e.variables = variables_;
+        e.variables.clear();
+        for (Command* variable : variables_) e.variables.push_back({variable, -1});
         e.lengths = lengths_;
         e.settles = true;
         for (const Command* variable : variables_) e.settles &= variable->cleared == &never_cleared;
@@ -299,7 +304,8 @@ void settle(FusedExpression& e) {
     const double* first = e.slots.data() + e.first_variable;
     const double* end = first + e.variables.size();
     auto source = [&](const double* operand) {
-        return operand >= first && operand < end ? &e.variables[static_cast<size_t>(operand - first)]->symbol->value : operand;
+        return operand >= first && operand < end ? &e.variables[static_cast<size_t>(operand - first)].command->symbol->value
+                                                 : operand;
     };
     for (Step& step : e.steps) {
         step.left = source(step.left);
@@ -315,12 +321,10 @@ void settle(FusedExpression& e) {
 // frame of a fused call nor has a valid cached symbol.
 bool load_variables(FusedExpression& e) {
     double* slot = e.slots.data() + e.first_variable;
-    for (size_t i = 0; i < e.variables.size(); ++i) {
-        int frame_index = e.frame_indices[i];
-        Symbol* parameter = frame_index >= 0 ? kept_symbol(e.frame_owner, frame_index) : nullptr;
-        Command* variable = e.variables[i];
-        if (!parameter && !symbol_cached(variable)) return false;
-        *slot++ = (parameter ? parameter : variable->symbol)->value;
+    for (const VariableRead& read : e.variables) {
+        Symbol* parameter = read.frame_index >= 0 ? kept_symbol(e.frame_owner, read.frame_index) : nullptr;
+        if (!parameter && !symbol_cached(read.command)) return false;
+        *slot++ = (parameter ? parameter : read.command->symbol)->value;
     }
     for (Command* length : e.lengths) {
         if (!symbol_cached(length)) return false;
@@ -343,11 +347,10 @@ bool fuse_expression(Command* head) {
     if (!head->fused_expression) head->fused_expression = &fused_expressions.emplace_back();
     FusedExpression& e = *head->fused_expression;
     e = std::move(built);
-    e.frame_indices.assign(e.variables.size(), -1);
-    for (size_t i = 0; i < e.variables.size(); ++i) {
+    for (VariableRead& read : e.variables) {
         FrameParameter parameter;
-        if (!take_parameter_read(e.variables[i], parameter)) continue;
-        e.frame_indices[i] = parameter.index;
+        if (!take_parameter_read(read.command, parameter)) continue;
+        read.frame_index = parameter.index;
         e.frame_owner = parameter.owner;
     }
     place(e);

@@ -159,7 +159,10 @@ SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std
     SymbolList* frame = new SymbolList;
     frame->owner = owner;
     frame->pool = &pool;
-    for (const auto& [id, type] : symbols) frame->kept.push_back(append_symbol(frame, id, type));
+    for (const auto& [id, type] : symbols) {
+        frame->kept.push_back(append_symbol(frame, id, type));
+        frame->kept_texts |= type == SYM_STRING;
+    }
     return frame;
 }
 

@@ -34,6 +34,7 @@ struct SymbolList {
     const void* owner = nullptr;  // the subroutine head it belongs to
     FramePool* pool = nullptr;
     std::vector<Symbol*> kept;
+    bool kept_texts = false;  // some kept symbol is a string's
     // The global list can grow large: an index by type and name number keeps lookups constant.
     std::vector<Symbol*> index[4];
 };
@@ -89,8 +90,10 @@ void popsymlist();
 inline bool drop_bare_frame() {
     SymbolList* list = symhead;
     if (!list->pool || static_cast<size_t>(list->count) != list->kept.size()) return false;
-    for (Symbol* s = list->first; s; s = s->next) {
-        if (s->type == SYM_STRING) s->text.clear();
+    if (list->kept_texts) {
+        for (Symbol* s : list->kept) {
+            if (s->type == SYM_STRING) s->text.clear();
+        }
     }
     symhead = list->below;
     symhead->above = nullptr;
