@@ -196,6 +196,35 @@ void enter(const FusedSub& sub, StackEntry* first, bool upwards) {
     });
 }
 
+// The end's work on the frame: the references cleared and the list dropped.
+void leave_frame(Command* clear) {
+    Command* head = clear->jump;
+    ++head->clear_count;
+    if (!drop_bare_frame()) popsymlist();
+    // Back in a call of the same subroutine, its parameters are what its body finds again.
+    if (symhead->owner && static_cast<const FusedSub*>(symhead->owner)->clear == head) {
+        fill_parameter_caches(*static_cast<const FusedSub*>(symhead->owner), symhead);
+    }
+}
+
+// A number returned through the fused end `clear` without being pushed: it takes the place of the
+// return address at once. The original commands run when the end can not run fused.
+Command* return_number(Command* clear, double value) {
+    const Command* value_check = clear->next->next;
+    StackEntry* address = stackhead->next;
+    if (value_check->args != 1 || value_check->tag != 1 || address->kind != stRETADDCALL) {
+        push_number(value);
+        return clear;
+    }
+    leave_frame(clear);
+    Command* call = address->cmd;
+    address->kind = stNUMBER;
+    address->value = value;
+    address->shared = nullptr;
+    address->cmd = nullptr;
+    return call->run_next;
+}
+
 // Leaves the call's return address on the stack and returns the first command of the body.
 Command* finish_call(const FusedSub& sub, Command* call) {
     StackEntry* address = push();
@@ -327,13 +356,7 @@ Command* run_sub_end(Command* clear) {
     if (given != 0 && given != declared) return nullptr;
     StackEntry* address = given ? stackhead->next->next : stackhead->next;
     if (address->kind != stRETADDCALL) return nullptr;
-    Command* head = clear->jump;
-    ++head->clear_count;
-    if (!drop_bare_frame()) popsymlist();
-    // Back in a call of the same subroutine, its parameters are what its body finds again.
-    if (symhead->owner && static_cast<const FusedSub*>(symhead->owner)->clear == head) {
-        fill_parameter_caches(*static_cast<const FusedSub*>(symhead->owner), symhead);
-    }
+    leave_frame(clear);
     if (given == 0) {
         // A return without a value returns the empty value of the subroutine's kind.
         if (declared == 2) push_string("");
@@ -360,9 +383,9 @@ Command* run_return_value(Command* push) {
         if (!variable) variable = push->symbol;
     }
     switch (push->type) {
-        case cPUSHDBLSYM: push_number(variable->value); break;
+        case cPUSHDBLSYM: return return_number(push->run_next, variable->value);
         case cPUSHSTRSYM: push_string(variable->text); break;
-        case cPUSHDBL: push_number(push->number); break;
+        case cPUSHDBL: return return_number(push->run_next, push->number);
         default: push_string(push->text); break;
     }
     return run_end_at_once(push->run_next);
