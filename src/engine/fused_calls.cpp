@@ -207,24 +207,6 @@ void leave_frame(Command* clear) {
     }
 }
 
-// A number returned through the fused end `clear` without being pushed: it takes the place of the
-// return address at once. The original commands run when the end can not run fused.
-Command* return_number(Command* clear, double value) {
-    const Command* value_check = clear->next->next;
-    StackEntry* address = stackhead->next;
-    if (value_check->args != 1 || value_check->tag != 1 || address->kind != stRETADDCALL) {
-        push_number(value);
-        return clear;
-    }
-    leave_frame(clear);
-    Command* call = address->cmd;
-    address->kind = stNUMBER;
-    address->value = value;
-    address->shared = nullptr;
-    address->cmd = nullptr;
-    return call->run_next;
-}
-
 // Leaves the call's return address on the stack and returns the first command of the body.
 Command* finish_call(const FusedSub& sub, Command* call) {
     StackEntry* address = push();
@@ -395,4 +377,20 @@ Command* run_end_at_once(Command* next) {
     // When the end can not run fused, its own commands run.
     Command* after = next->fused == fSUB_END ? run_sub_end(next) : nullptr;
     return after ? after : next;
+}
+
+Command* return_number(Command* clear, double value) {
+    const Command* value_check = clear->next->next;
+    StackEntry* address = stackhead->next;
+    if (value_check->args != 1 || value_check->tag != 1 || address->kind != stRETADDCALL) {
+        push_number(value);
+        return clear;
+    }
+    leave_frame(clear);
+    Command* call = address->cmd;
+    address->kind = stNUMBER;
+    address->value = value;
+    address->shared = nullptr;
+    address->cmd = nullptr;
+    return call->run_next;
 }

@@ -47,6 +47,10 @@ std::uint64_t signature_of_values(const PushedValue* values, size_t count);
 Command* run_sub_entry(Command* symbol_list);
 Command* run_sub_end(Command* clear);
 Command* run_return_value(Command* push);
+// A number returned through the fused end `clear` without being pushed: it takes the place of the
+// return address at once. Pushed, it is left to the original commands of the end when the end can
+// not run fused. Returns the command to run next.
+Command* return_number(Command* clear, double value);
 // A value just pushed for a return goes straight to the fused end of the subroutine when next, the
 // command to run next, is one. Returns what runs after that end, or next itself.
 Command* run_end_at_once(Command* next);

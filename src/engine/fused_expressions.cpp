@@ -387,6 +387,10 @@ Command* run_expression(Command* head) {
                 Command* body = run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1, e.signature);
                 if (body) return body;
             }
+            // So does a returned number to the caller.
+            if (next->fused == fSUB_END && e.pushes.size() == 1 && e.pushes[0].kind == Pushed::NUMBER) {
+                return return_number(next, *e.pushes[0].value);
+            }
             for (const Pushed& pushed : e.pushes) {
                 if (pushed.kind == Pushed::NUMBER) push_number(*pushed.value);
                 else if (pushed.kind == Pushed::STRING) push_string(*pushed.text);

@@ -20,9 +20,16 @@ Command* run_operator(Command* op) {
     StackEntry* left = right->next;
     // Anything but two numbers is the original command's error.
     if (right->kind != stNUMBER || !left || left->kind != stNUMBER) return nullptr;
-    left->value = numeric_result(op->type, left->value, right->value);
+    double value = numeric_result(op->type, left->value, right->value);
+    // A result that is returned at once goes straight to the caller.
+    Command* next = op->run_next;
+    if (next->fused == fSUB_END) {
+        stackhead = left;
+        return return_number(next, value);
+    }
+    left->value = value;
     stackhead = right;
-    return run_end_at_once(op->run_next);
+    return next;
 }
 
 }  // namespace
