@@ -51,7 +51,9 @@ struct Command {
     int fused = 0;
     Command* fused_last = nullptr;
     Command* fused_operand = nullptr;
-    FusedSub* fused_sub = nullptr;  // what the fused forms of a subroutine head need to know of it
+    // What the fused forms know of a subroutine: a head's own, a fused call's target, or the one
+    // whose parameter a fused form reads.
+    FusedSub* fused_sub = nullptr;
     FusedExpression* fused_expression = nullptr;  // the program of a fused expression
     FusedFor* fused_for = nullptr;                // a pass of a for loop
     // A parameter that a fused form reads from the frame of a fused call: its place among the

@@ -26,6 +26,7 @@
 struct FusedSub {
     Command* clear;      // the head's CLEARREFS
     Command* last;       // the head's closing POP
+    Command* body;       // the first command after the head
     int count_id;        // the name number of numparams
     bool counts_arguments;  // numparams is made: the body names it, or the lists may be shown
     // For every parameter: the REQUIRE that checks its argument, and the commands of the body that
@@ -107,6 +108,7 @@ bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
     }
     if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return false;
     sub.last = require->next;
+    sub.body = sub.last->run_next;
     sub.counts_arguments = lists_shown;
     for (Command* named = count->nextref; named; named = named->nextref) {
         if (!named->name.empty() && number_of(named) == sub.count_id) sub.counts_arguments = true;
@@ -212,7 +214,7 @@ Command* finish_call(const FusedSub& sub, Command* call) {
     StackEntry* address = push();
     address->kind = stRETADDCALL;
     address->cmd = call;
-    return sub.last->run_next;
+    return sub.body;
 }
 
 // The free entry below the arguments of a call that has not pushed its return address yet.
@@ -294,12 +296,12 @@ void fuse_call(Command* call) {
     Command* entry = call->jump ? call->jump->run_next : nullptr;
     if (entry && entry->fused == fSUB_ENTRY) {
         call->fused = fCALL;
-        call->fused_last = entry;
+        call->fused_sub = entry->fused_sub;
     }
 }
 
 Command* run_call(Command* call) {
-    const FusedSub& sub = *call->fused_last->fused_sub;
+    const FusedSub& sub = *call->fused_sub;
     StackEntry* free_entry = free_entry_below_arguments(sub.checks.size());
     if (!free_entry || !arguments_fit(sub, free_entry->prev, true)) return nullptr;
     enter(sub, free_entry->prev, true);
@@ -309,7 +311,7 @@ Command* run_call(Command* call) {
 }
 
 Command* run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature) {
-    const FusedSub& sub = *call->fused_last->fused_sub;
+    const FusedSub& sub = *call->fused_sub;
     if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE) return nullptr;
     enter(sub, [&](Symbol* symbol, size_t i) {
         if (arguments[i].kind == PushedValue::NUMBER) symbol->value = *arguments[i].value;
@@ -328,7 +330,7 @@ Command* run_sub_entry(Command* symbol_list) {
     if (free_entry == stackroot || free_entry->kind != stFREE || !arguments_fit(sub, first, false)) return nullptr;
     enter(sub, first, false);
     stackhead = free_entry;
-    return sub.last->run_next;
+    return sub.body;
 }
 
 Command* run_sub_end(Command* clear) {

@@ -74,6 +74,7 @@ struct FusedExpression {
     Ending ending = PUSH_ALL;
     Command* last = nullptr;  // the last command of the run, its ending included
     Command* past_skipped = nullptr;  // for DECIDE_ON_RESULT: what runs after the command it skips
+    Command* next = nullptr;          // the command after the run
 };
 
 namespace {
@@ -167,6 +168,7 @@ public:
         e.ending = ending;
         e.last = last;
         e.past_skipped = ending == DECIDE_ON_RESULT ? last->next->run_next : nullptr;
+        e.next = last->run_next;
         return true;
     }
 
@@ -382,7 +384,7 @@ Command* run_expression(Command* head) {
     switch (e.ending) {
         case PUSH_ALL: {
             // The arguments of a fused call that follows go to it without the stack.
-            Command* next = e.last->run_next;
+            Command* next = e.next;
             if (next->fused == fCALL && e.signature != SIGNATURE_NONE) {
                 Command* body = run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1, e.signature);
                 if (body) return body;
