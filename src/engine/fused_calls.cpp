@@ -7,9 +7,11 @@
 //
 // Two results of the original commands are known in advance and are not computed again: right after
 // the head, and right after a call of the same subroutine returns, every command of the body that
-// names a parameter would find that parameter's local, so their caches are filled at once; and the
-// local `numparams` is made only when the body names it or the symbol lists may be shown (a dump
-// through poke), as nothing else can find it.
+// names a parameter would find that parameter's local, so their caches are filled at once (and the
+// fused forms that read a parameter take it from the frame of the call they run in, which needs no
+// cache at all); and the local `numparams` is made only when the body names it or the symbol lists
+// may be shown (a dump through poke), as nothing else can find it. A returned number goes straight
+// into the place of the return address.
 #include "engine/fused_calls.h"
 
 #include <algorithm>

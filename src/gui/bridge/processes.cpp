@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/text_file.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ std::vector<int> numeric_entries(const char* directory) {
     return ids;
 }
 
+// The file's bytes; empty when it can not be read (a process that has ended).
 std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!read_text_file(path, bytes)) bytes.clear();
+    return bytes;
 }
 
 // The words of a process's command line, as the kernel keeps them (each ended by a zero byte),
