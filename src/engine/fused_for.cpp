@@ -128,9 +128,13 @@ Command* run_for_pass(Command* head) {
 }
 
 Command* run_for_tail(Command* head) {
-    FusedFor& pass = *head->fused_for;
     double step = pop(stNUMBER)->value;
     double end = pop(stNUMBER)->value;
     double start = pop(stNUMBER)->value;
+    return run_for_tail(head, start, end, step);
+}
+
+Command* run_for_tail(Command* head, double start, double end, double step) {
+    FusedFor& pass = *head->fused_for;
     return step_loop(pass, variable_symbol(pass.variable, SYM_NUMBER)->value, start, end, step);
 }

@@ -11,3 +11,6 @@ bool fuse_for(Command* c);
 // jump out of the loop.
 Command* run_for_pass(Command* head);
 Command* run_for_tail(Command* head);
+// The same for a pass after its bounds, with the bounds not pushed but handed over by the fused
+// expression before it.
+Command* run_for_tail(Command* head, double start, double end, double step);

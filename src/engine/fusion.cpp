@@ -68,7 +68,7 @@ constexpr std::array<FusedRunner, FUSED_KINDS> runner_table() {
     std::array<FusedRunner, FUSED_KINDS> table{};
     table[fEXPRESSION] = run_expression;
     table[fFOR_PASS] = run_for_pass;
-    table[fFOR_TAIL] = run_for_tail;
+    table[fFOR_TAIL] = static_cast<Command* (*)(Command*)>(run_for_tail);
     table[fSUB_ENTRY] = run_sub_entry;
     table[fCALL] = run_call;
     table[fSUB_END] = run_sub_end;
