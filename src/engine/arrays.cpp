@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/command.h"
@@ -102,9 +101,10 @@ void move_elements(Array& old, Array& grown) {
 // A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
 // number at all is outside every range, so the range checks report it.
 int to_index(double value) {
-    if (std::isnan(value) || value <= INT_MIN) return INT_MIN;
+    // Not a number fails the first comparison too.
+    if (!(value > INT_MIN)) return INT_MIN;
     if (value >= INT_MAX) return INT_MAX;
-    return static_cast<int>(std::trunc(value));
+    return static_cast<int>(value);  // the conversion truncates toward zero
 }
 
 Array* create_array(char type, int dimensions) {
