@@ -11,6 +11,7 @@
 #include "engine/stack.h"
 #include "engine/symbols.h"
 #include "frontend/library.h"
+#include "gui/bridge/bridge.h"
 #include "io/peek_poke.h"
 #include "gui/gui_functions.h"
 #include "io/screen.h"
@@ -131,7 +132,7 @@ void peek_text(const std::string& raw_name, const Command* cmd, std::string& out
     } else if (name == "os") {
         out = "BeOS";
     } else if (name == "directory") {
-        out = appdirectory;
+        out = vi_GetApplicationDirectory();
     } else if (name == "argument" || name == "arguments") {
         // Reading an argument uses it up; past the last one the text is empty.
         if (next_argument < vekargv.size()) out = vekargv[next_argument++];

@@ -1,6 +1,8 @@
 // The interpreter's main routine: options, initialisation, compilation, run and end.
 #include "engine/run_sequence.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,6 @@
 #include "frontend/compiler.h"
 #include "frontend/library.h"
 #include "frontend/scanner.h"
-#include "gui/bridge/bridge.h"
 #include "io/streams.h"
 
 void run_it();
@@ -238,10 +239,7 @@ void parse_arguments(int argc, char** argv, const std::string& bound_program) {
 
 // The path of the running executable: the name itself, or found along PATH.
 std::string find_interpreter(const std::string& name) {
-    if (std::FILE* f = std::fopen(name.c_str(), "r")) {
-        std::fclose(f);
-        return name;
-    }
+    if (access(name.c_str(), R_OK) == 0) return name;
     const char* path = std::getenv("PATH");
     if (!path) return name;
     std::string elements = path;
@@ -250,10 +248,7 @@ std::string find_interpreter(const std::string& name) {
         std::string candidate = elements.substr(start, colon - start);
         if (candidate.empty() || candidate.back() != '/') candidate += '/';
         candidate += name;
-        if (std::FILE* f = std::fopen(candidate.c_str(), "r")) {
-            std::fclose(f);
-            return candidate;
-        }
+        if (access(candidate.c_str(), R_OK) == 0) return candidate;
         start = colon + 1;
     }
     return name;
@@ -311,7 +306,6 @@ bool equal(const char* option, const char* word, int min) {
 
 int mmain(int argc, char** argv) {
     on_interpreter_thread = true;
-    appdirectory = vi_GetApplicationDirectory();
     program_state = STATE_STARTING;
     infolevel = WARNING;
     library_path.clear();

@@ -27,7 +27,6 @@ bool print_docu = false;
 bool hold_docu = false;
 bool interactive = false;
 std::vector<std::string> vekargv;
-std::string appdirectory;
 std::string errorstring;
 int errorcode = 0;
 

@@ -26,7 +26,6 @@ extern bool print_docu;
 extern bool hold_docu;
 extern bool interactive;
 extern std::vector<std::string> vekargv;  // words passed on to the program
-extern std::string appdirectory;
 extern std::string errorstring;
 extern int errorcode;
 
