@@ -8,7 +8,6 @@
 #include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
-#include "engine/variables.h"
 
 namespace {
 
