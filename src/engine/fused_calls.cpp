@@ -62,11 +62,13 @@ int number_of(Command* named) {
     return named->name_number;
 }
 
-std::uint64_t signature_of(const std::vector<Command*>& checks) {
-    if (checks.size() >= 64) return SIGNATURE_NONE;
+// A bit for each of count values, set where is_string(i) holds; SIGNATURE_NONE for too many.
+template <typename IsString>
+std::uint64_t signature_by(size_t count, IsString is_string) {
+    if (count >= 64) return SIGNATURE_NONE;
     std::uint64_t signature = 0;
-    for (size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i]->args == stSTRING) signature |= std::uint64_t{1} << i;
+    for (size_t i = 0; i < count; ++i) {
+        if (is_string(i)) signature |= std::uint64_t{1} << i;
     }
     return signature;
 }
@@ -128,7 +130,7 @@ bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
         }
         sub.uses_end.push_back(sub.uses.size());
     }
-    sub.signature = signature_of(sub.checks);
+    sub.signature = signature_by(sub.checks.size(), [&](size_t i) { return sub.checks[i]->args == stSTRING; });
     return true;
 }
 
@@ -162,16 +164,19 @@ void cache_uses(const FusedSub& sub, size_t i, Symbol* symbol, std::uint64_t cle
     }
 }
 
-// A frame's first parameter: its first symbol, or the one after numparams when that is made.
-Symbol* first_parameter(const FusedSub& sub, const SymbolList* frame) {
-    return sub.counts_arguments ? frame->first->next : frame->first;
+// Where parameter i stands among a frame's kept symbols: after numparams when that is made.
+int kept_index(const FusedSub& sub, size_t i) { return static_cast<int>(i) + (sub.counts_arguments ? 1 : 0); }
+
+// The frame's parameters, in order.
+Symbol* const* parameters_in(const FusedSub& sub, const SymbolList* frame) {
+    return frame->kept.data() + kept_index(sub, 0);
 }
 
 // Points every command of the body that names a parameter at the parameter's symbol in the frame.
 void fill_parameter_caches(const FusedSub& sub, const SymbolList* frame) {
     if (sub.uses.empty()) return;
-    Symbol* symbol = first_parameter(sub, frame);
-    for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) cache_uses(sub, i, symbol, sub.clear->clear_count);
+    Symbol* const* parameters = parameters_in(sub, frame);
+    for (size_t i = 0; i < sub.checks.size(); ++i) cache_uses(sub, i, parameters[i], sub.clear->clear_count);
 }
 
 // The head's work on arguments that fit: the new list and its locals, from a kept frame.
@@ -181,11 +186,11 @@ void enter(const FusedSub& sub, SetParameter set_parameter) {
     SymbolList* frame = push_frame(*sub.pool, &sub, sub.frame_symbols);
     std::uint64_t cleared = ++sub.clear->clear_count;
     if (sub.counts_arguments) frame->first->value = static_cast<double>(sub.checks.size());
-    Symbol* symbol = first_parameter(sub, frame);
+    Symbol* const* parameters = parameters_in(sub, frame);
     bool caches = !sub.uses.empty();
-    for (size_t i = 0; i < sub.checks.size(); ++i, symbol = symbol->next) {
-        set_parameter(symbol, i);
-        if (caches) cache_uses(sub, i, symbol, cleared);
+    for (size_t i = 0; i < sub.checks.size(); ++i) {
+        set_parameter(parameters[i], i);
+        if (caches) cache_uses(sub, i, parameters[i], cleared);
     }
 }
 
@@ -229,13 +234,10 @@ StackEntry* free_entry_below_arguments(size_t count) {
 }  // namespace
 
 std::uint64_t signature_of_values(const PushedValue* values, size_t count) {
-    if (count >= 64) return SIGNATURE_NONE;
-    std::uint64_t signature = 0;
     for (size_t i = 0; i < count; ++i) {
         if (values[i].kind == PushedValue::FREE_ENTRY) return SIGNATURE_NONE;
-        if (values[i].kind == PushedValue::STRING) signature |= std::uint64_t{1} << i;
     }
-    return signature;
+    return signature_by(count, [&](size_t i) { return values[i].kind == PushedValue::STRING; });
 }
 
 void fuse_sub_protocol(Command* c, bool lists_shown) {
@@ -266,7 +268,7 @@ bool take_parameter_read(Command* read, FrameParameter& where) {
     for (size_t i = 0; i < sub.checks.size(); ++i) {
         const Command* local = sub.checks[i]->next;
         if (number_of(read) != local->name_number || variable_kind(read) != local->args) continue;
-        where = {&sub, static_cast<int>(i) + (sub.counts_arguments ? 1 : 0)};
+        where = {&sub, kept_index(sub, i)};
         auto first = sub.uses.begin() + static_cast<std::ptrdiff_t>(i == 0 ? 0 : sub.uses_end[i - 1]);
         auto end = sub.uses.begin() + static_cast<std::ptrdiff_t>(sub.uses_end[i]);
         auto use = std::find(first, end, read);

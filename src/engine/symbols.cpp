@@ -183,9 +183,7 @@ void popsymlist() {
         ++count;
     }
     if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
-    symhead = list->below;
-    symhead->above = nullptr;
-    list->below = nullptr;
+    pop_list();
     if (list->pool) {
         if (last_kept) last_kept->next = nullptr;
         list->last = last_kept;

@@ -70,6 +70,14 @@ inline void push_list(SymbolList* list) {
     }
     symhead = list;
 }
+// Takes the top list off the stack of lists and returns it.
+inline SymbolList* pop_list() {
+    SymbolList* list = symhead;
+    symhead = list->below;
+    symhead->above = nullptr;
+    list->below = nullptr;
+    return list;
+}
 // A new frame for the pool, of the symbols of (id, type).
 SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols);
 // Pushes the pool's next frame, made on first use.
@@ -95,9 +103,7 @@ inline bool drop_bare_frame() {
             if (s->type == SYM_STRING) s->text.clear();
         }
     }
-    symhead = list->below;
-    symhead->above = nullptr;
-    list->below = nullptr;
+    pop_list();
     --list->pool->in_use;
     return true;
 }
