@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/math_library.h"
+
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -75,7 +77,7 @@ void fill_picture(double x, const std::string& picture, std::string& out) {
 
     bool negative = x < 0;
     double value = std::fabs(x);
-    double rounding = 0.5 / std::pow(10.0, static_cast<double>(decimals));
+    double rounding = 0.5 / math_library::pow(10.0, static_cast<double>(decimals));
     // A number that rounds to zero shows no minus sign.
     if (rounding > value) negative = false;
     value += rounding;

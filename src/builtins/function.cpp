@@ -1,7 +1,6 @@
 // The dispatcher of built-in functions: pops the arguments that the function kind calls for,
 // computes, and pushes one result.
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "builtins/base_conversion.h"
@@ -15,6 +14,7 @@
 #include "builtins/system.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/math_library.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
 #include "gui/gui_functions.h"
@@ -81,16 +81,16 @@ void function(Command* cmd) {
         // Numbers.
         case fRAN: push_number(random_fraction()); break;
         case fRAN_SCALED: push_number(random_fraction() * a.number(0)); break;
-        case fSIN: push_number(std::sin(a.number(0))); break;
-        case fASIN: push_number(std::asin(a.number(0))); break;
-        case fCOS: push_number(std::cos(a.number(0))); break;
-        case fACOS: push_number(std::acos(a.number(0))); break;
-        case fTAN: push_number(std::tan(a.number(0))); break;
-        case fATAN: push_number(std::atan(a.number(0))); break;
-        case fATAN2: push_number(std::atan2(a.number(0), a.number(1))); break;
-        case fEXP: push_number(std::exp(a.number(0))); break;
-        case fLOG: push_number(std::log(a.number(0))); break;
-        case fLOG_BASE: push_number(std::log(a.number(0)) / std::log(a.number(1))); break;
+        case fSIN: push_number(math_library::sin(a.number(0))); break;
+        case fASIN: push_number(math_library::asin(a.number(0))); break;
+        case fCOS: push_number(math_library::cos(a.number(0))); break;
+        case fACOS: push_number(math_library::acos(a.number(0))); break;
+        case fTAN: push_number(math_library::tan(a.number(0))); break;
+        case fATAN: push_number(math_library::atan(a.number(0))); break;
+        case fATAN2: push_number(math_library::atan2(a.number(0), a.number(1))); break;
+        case fEXP: push_number(math_library::exp(a.number(0))); break;
+        case fLOG: push_number(math_library::log(a.number(0))); break;
+        case fLOG_BASE: push_number(math_library::log(a.number(0)) / math_library::log(a.number(1))); break;
         case fSQRT: case fSQR: case fINT: case fFRAC: case fABS: case fSIG:
             push_number(plain_numeric_function(kind, a.number(0), 0));
             break;

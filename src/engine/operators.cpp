@@ -5,6 +5,7 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/math_library.h"
 #include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -38,7 +39,7 @@ void dblbin(Command* cmd) {
                 error(ERROR, "result is not a real number");
                 result = 0;
             } else {
-                result = std::pow(left, right);
+                result = math_library::pow(left, right);
             }
             break;
         default: result = numeric_result(cmd->type, left, right); break;
