@@ -9,15 +9,19 @@
 
 namespace {
 
-// Seeded once from the clock, so two runs in the same second still differ.
-std::mt19937 generator(static_cast<std::mt19937::result_type>(
-    std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+// Seeded from the clock, so two runs in the same second still differ, at the first number drawn:
+// a program that draws none does not spend its start on filling the generator's state.
+std::mt19937& generator() {
+    static std::mt19937 seeded(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return seeded;
+}
 
 }  // namespace
 
 double random_fraction() {
     // Dividing by the generator's largest value lets the result reach 1 exactly.
-    return static_cast<double>(generator()) / static_cast<double>(std::mt19937::max());
+    return static_cast<double>(generator()()) / static_cast<double>(std::mt19937::max());
 }
 
 double integer_part(double x) { return x < 0 ? -std::floor(-x) : std::floor(x); }

@@ -257,7 +257,6 @@ std::string find_interpreter(const std::string& name) {
 void initialize() {
     reset_diagnostics();
     pushsymlist();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     init_stack();
     init_commands();
     get_sym("main.vekos$", SYM_STRING, ADD_GLOBAL)->text = "BeOS";
