@@ -39,8 +39,8 @@ constexpr const char* library_line = "\nimport %s\n";
 constexpr std::string_view main_line = "\nimport main\n";
 constexpr std::string_view end_of_import_line = "\nimport __END_OF_IMPORT\n";
 
-// Where the running interpreter reads its own executable: the file the kernel started, whatever
-// name it was started under.
+// The kernel's link to the running executable: the file it started, whatever name it was started
+// under (see own_executable.cpp for the quicker way start-up takes first).
 constexpr const char* own_executable = "/proc/self/exe";
 
 }  // namespace bound_layout

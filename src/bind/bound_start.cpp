@@ -1,5 +1,9 @@
 // Start-up of every interpreter: does the running executable carry a program in its trailer?
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -7,6 +11,7 @@
 #include "bind/bind.h"
 #include "bind/bound_files.h"
 #include "bind/bound_layout.h"
+#include "bind/own_executable.h"
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
 
@@ -20,21 +25,47 @@ void warn_system(const char* fmt, const char* reason) {
     error(WARNING, format(fmt, interpreter_path.c_str(), reason));
 }
 
-bool seek_from_end(std::FILE* file, std::size_t offset) {
-    if (std::fseek(file, -static_cast<long>(offset), SEEK_END) == 0) return true;
-    warn_system("Couldn't seek within '%s': %s", std::strerror(errno));
-    return false;
-}
+// The executable, read at offsets counted back from its end.
+class OwnExecutable {
+public:
+    OwnExecutable() : fd_(open_own_executable()) {
+        struct stat status;
+        if (fd_ >= 0 && fstat(fd_, &status) == 0) size_ = status.st_size;
+    }
+    ~OwnExecutable() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OwnExecutable(const OwnExecutable&) = delete;
+    OwnExecutable& operator=(const OwnExecutable&) = delete;
 
-bool has_cookie(std::FILE* file) {
+    bool is_open() const { return fd_ >= 0; }
+
+    // False, with a warning, when the file is shorter than the offset.
+    bool reaches_back(std::size_t from_end) const {
+        if (static_cast<std::uintmax_t>(size_) >= from_end) return true;
+        warn_system("Couldn't seek within '%s': %s", std::strerror(EINVAL));
+        return false;
+    }
+
+    // Reads exactly `count` bytes that start `from_end` bytes before the end.
+    bool read_back(std::size_t from_end, char* out, std::size_t count) const {
+        return pread(fd_, out, count, size_ - static_cast<off_t>(from_end)) == static_cast<ssize_t>(count);
+    }
+
+private:
+    int fd_;
+    off_t size_ = 0;
+};
+
+bool has_cookie(const OwnExecutable& file) {
     char found[cookie.size()];
-    return std::fread(found, 1, sizeof found, file) == sizeof found && std::string_view(found, sizeof found) == cookie;
+    return file.read_back(cookie_from_end, found, sizeof found) && std::string_view(found, sizeof found) == cookie;
 }
 
 // The length digits; false when they are damaged.
-bool read_length(std::FILE* file, std::size_t& length) {
+bool read_length(const OwnExecutable& file, std::size_t& length) {
     char digits[length_digits];
-    if (std::fread(digits, 1, sizeof digits, file) != sizeof digits) return false;
+    if (!file.read_back(length_from_end, digits, sizeof digits)) return false;
     length = 0;
     for (char digit : digits) {
         if (digit < '0' || digit > '9') return false;
@@ -86,26 +117,25 @@ bool is_bound_header(std::size_t name_offset) {
 
 bool isbound(std::string& program) {
     if (interpreter_path.empty()) error(FATAL, "interpreter_path is not set !");
-    FilePtr file(std::fopen(own_executable, "rb"));
-    if (!file) {
+    OwnExecutable file;
+    if (!file.is_open()) {
         warn_system("Couldn't open '%s' to check, if it is bound: %s", std::strerror(errno));
         return false;
     }
-    if (!seek_from_end(file.get(), cookie_from_end)) return false;
-    if (!has_cookie(file.get())) return false;
-    if (!seek_from_end(file.get(), length_from_end)) return false;
+    if (!file.reaches_back(cookie_from_end) || !has_cookie(file)) return false;
+    if (!file.reaches_back(length_from_end)) return false;
     std::size_t length = 0;
-    if (!read_length(file.get(), length)) {
+    if (!read_length(file, length)) {
         error(WARNING, "Could not read length of embedded program");
         return false;
     }
-    if (!seek_from_end(file.get(), embedded_from_end(length))) return false;
+    if (!file.reaches_back(embedded_from_end(length))) return false;
     // The program text runs to the end of the file: the trailer is part of it.
     program.resize(embedded_from_end(length));
-    if (std::fread(program.data(), 1, program.size(), file.get()) != program.size()) {
-        // The file was long enough to seek in, so only a failing read or a file that shrank ends early.
-        warn_system("Couldn't read the program embedded in '%s': %s",
-                    std::ferror(file.get()) ? std::strerror(errno) : "the file ends early");
+    errno = 0;
+    if (!file.read_back(program.size(), program.data(), program.size())) {
+        // The file was long enough, so only a failing read or a file that shrank ends early.
+        warn_system("Couldn't read the program embedded in '%s': %s", errno ? std::strerror(errno) : "the file ends early");
         program.clear();
         return false;
     }

@@ -242,6 +242,10 @@ own_executable() {
     expect_same "interpreter found on PATH, a stranger's file of its name here" plain "$(PATH=../bin:$PATH vek mine.vek)"
     PATH=../bin:$PATH vek -bind mine mine.vek 2> /dev/null || fail "binding through the interpreter found on PATH"
     cmp -s -n "$(size_of "$vek")" "$vek" mine || fail "the bound file does not start with the running interpreter"
+    # Started through a script's "#!" line, the kernel names the script, not the executable.
+    printf '#!%s/tool\n' "$(cd ../bin && pwd)" > script
+    chmod +x script
+    expect_same "bound program started through a #! line" plain "$(./script)"
 }
 
 failed_bind_leaves_nothing() {
