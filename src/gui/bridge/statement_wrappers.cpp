@@ -1,6 +1,8 @@
 // The statement wrappers of windows, views and localisation.
 #include "gui/bridge/arguments.h"
 #include "gui/bridge/bridge.h"
+#include "engine/command.h"
+#include "engine/routines.h"
 #include "gui/gui_routines.h"
 
 namespace {
@@ -89,3 +91,22 @@ void dropzone(Command* cmd) { on_one_identifier(cmd, vi_DropZone); }
 void localize(Command*) {}
 
 void localize2(Command*) { pop_text(); }
+
+void gui_statement(Command* cmd) {
+    switch (cmd->type) {
+        case cOPENWIN: openwin(cmd); break;
+        case cCLOSEWIN: closewin(cmd); break;
+        case cWINSET1: winset1(cmd); break;
+        case cWINSET3: winset3(cmd); break;
+        case cWINSET4: winset4(cmd); break;
+        case cWINSHOW: winshow(cmd); break;
+        case cWINHIDE: winhide(cmd); break;
+        case cSETLAYOUT: setlayout(cmd); break;
+        case cVIEW: view(cmd); break;
+        case cWINCLEAR: winclear(cmd); break;
+        case cDROPZONE: dropzone(cmd); break;
+        case cLOCALIZE: localize(cmd); break;
+        case cLOCALIZE2: localize2(cmd); break;
+        default: report_not_implemented(cmd); break;
+    }
+}
