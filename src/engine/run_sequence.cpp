@@ -121,7 +121,7 @@ void do_help(const std::string& word) {
 
 void open_program_file(const std::string& name) {
     if (main_file_name.empty()) main_file_name = name;
-    if (!read_text_file(main_file_name, program_text)) {
+    if (!read_program_file(main_file_name, program_text)) {
         std::string reason = std::strerror(errno);
         error(ERROR, format("could not open '%s': %s", main_file_name.c_str(), reason.c_str()));
         endreason = END_ERROR;

@@ -4,6 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 // Plain reads: a file stream would set up the locale machinery at every start.
 bool read_text_file(const std::string& path, std::string& text) {
@@ -26,4 +34,16 @@ bool read_text_file(const std::string& path, std::string& text) {
     }
     close(fd);
     return true;
+}
+
+bool read_program_file(const std::string& path, std::string& text) {
+    if (!read_text_file(path, text)) return false;
+    if (std::string_view(text).starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
+    return true;
+}
+
+void skip_byte_order_mark(std::FILE* file) {
+    char head[byte_order_mark.size()];
+    std::size_t got = std::fread(head, 1, sizeof head, file);
+    if (got != sizeof head || std::memcmp(head, byte_order_mark.data(), sizeof head) != 0) std::rewind(file);
 }

@@ -38,11 +38,11 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         return false;
     }
     full_name = name + ".vek";
-    if (read_text_file(full_name, text)) return true;
+    if (read_program_file(full_name, text)) return true;
     std::string dir = library_path;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
     full_name = dir + name + ".vek";
-    if (read_text_file(full_name, text)) return true;
+    if (read_program_file(full_name, text)) return true;
     error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
     return false;
 }
