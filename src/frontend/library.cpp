@@ -27,7 +27,16 @@ std::string short_name_of(const std::string& path) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-// Finds a library in the current directory, then in the library directory.
+// The directory part of the main program's file name, with its "/"; empty when the program is in
+// the current directory or is no file (typed in, or given with -execute).
+std::string main_program_directory() {
+    if (interactive || explicit_given) return "";
+    size_t slash = main_file_name.rfind('/');
+    return slash == std::string::npos ? "" : main_file_name.substr(0, slash + 1);
+}
+
+// Finds a library in the current directory, then beside the main program (which may have been
+// started from anywhere), then in the library directory.
 bool open_library(const std::string& name, std::string& full_name, std::string& text) {
     if (name.find('.') != std::string::npos) {
         error(ERROR, format("library name '%s' contains '.'", name.c_str()));
@@ -39,6 +48,11 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
     }
     full_name = name + ".vek";
     if (read_program_file(full_name, text)) return true;
+    std::string beside_main = main_program_directory();
+    if (!beside_main.empty()) {
+        full_name = beside_main + name + ".vek";
+        if (read_program_file(full_name, text)) return true;
+    }
     std::string dir = library_path;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
     full_name = dir + name + ".vek";
