@@ -36,12 +36,12 @@ const char* const author_lines =
 // The banner goes to standard error with the help texts, to standard output before a typed program.
 void print_banner(std::FILE* stream) {
     std::fprintf(stream,
-                 "\n        vek is quorbix for BeOS/Zeta. This is version 1.0,\n"
-                 "        built on i586-pc-beos at %s %s\n\n%s\n\n\n",
+                 "\n        vek is quorbix for Linux. This is version 1.0,\n"
+                 "        built on " VEK_BUILD_HOST " at %s %s\n\n%s\n\n\n",
                  __DATE__, __TIME__, author_lines);
 }
 
-void print_version() { std::fprintf(stderr, "vek 1.0, built on i586-pc-beos\n%s", author_lines); }
+void print_version() { std::fprintf(stderr, "vek 1.0, built on " VEK_BUILD_HOST "\n%s", author_lines); }
 
 void print_licence() {
     std::fputs("\n"
