@@ -1,5 +1,8 @@
 # Writes an editor's syntax file from its template with the reserved words of vek's scanner:
 #   cmake -DSCANNER=scanner.l -DTEMPLATE=FILE.in -DOUTPUT=FILE -P reserved_words.cmake
+# or checks that a page lists them all, in backquotes between "<!-- reserved words -->" and
+# "<!-- end of reserved words -->":
+#   cmake -DSCANNER=scanner.l -DPAGE=language.md -P reserved_words.cmake
 # A reserved word is a rule of the scanner whose pattern is a word, quoted ("print", "left$") or
 # bare (import); the words whose action makes a number (pi, true) are the constants. The rules for
 # comments (rem) and docu lines are the templates' own.
@@ -35,6 +38,23 @@ list(SORT constants)
 list(LENGTH keywords keyword_count)
 if(keyword_count LESS 100 OR NOT constants)
     message(FATAL_ERROR "${SCANNER}: found only ${keyword_count} reserved words and constants '${constants}'")
+endif()
+
+if(DEFINED PAGE)
+    file(READ ${PAGE} page)
+    string(REGEX MATCH "<!-- reserved words -->(.*)<!-- end of reserved words -->" listing "${page}")
+    string(REGEX MATCHALL "`[^`]+`" listed "${CMAKE_MATCH_1}")
+    string(REPLACE "`" "" listed "${listed}")
+    set(reserved ${keywords} ${constants})
+    set(missing ${reserved})
+    list(REMOVE_ITEM missing ${listed})
+    set(extra ${listed})
+    list(REMOVE_ITEM extra ${reserved})
+    if(missing OR extra)
+        message(FATAL_ERROR "${PAGE}: the reserved words differ from the scanner's: missing '${missing}', "
+                            "not reserved '${extra}'")
+    endif()
+    return()
 endif()
 
 # WORDS as lines of at most eight, each line PREFIX, the words joined by SEPARATOR, and SUFFIX.
