@@ -48,7 +48,10 @@ if [[ -w $libraries ]]; then
     rm -f "$libraries/vek_install_check.vek"
 fi
 
-man -M "$prefix/share/man" -P cat vek > manual 2>&1 || fail "man vek: $(cat manual)"
+# Below /usr, man finds the page by itself.
+manual=(man -P cat)
+[[ $prefix == /usr ]] || manual+=(-M "$prefix/share/man")
+"${manual[@]}" vek > manual 2>&1 || fail "man vek: $(cat manual)"
 grep -q 'vek - ' manual || fail "the manual page has no NAME line"
 share=$prefix/share
 for file in doc/vek/README.md doc/vek/tutorial.md doc/vek/language.md doc/vek/messages.md doc/vek/gui/README.md \
