@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/command_kinds.h"
+
 struct FusedExpression;
 struct FusedFor;
 struct FusedSub;
 struct Library;
 struct Symbol;
 
-enum CommandType {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) kind = number,
-#include "engine/command_kinds.def"
-#undef VEK_COMMAND
-};
-
-constexpr int COMMAND_KINDS = cLAST_COMMAND + 1;
 
 // What the dispatcher does with a kind (the flow column of command_kinds.def).
 enum class CommandFlow {

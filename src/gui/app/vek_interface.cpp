@@ -19,6 +19,10 @@ void VekInterface::ExitRequested() {
     windows_.clear();
 }
 
+void VekInterface::add_window(VekWindow* window) { windows_.push_back(window); }
+
+void VekInterface::forget_window(VekWindow* window) { std::erase(windows_, window); }
+
 void VekInterface::Error(const std::string& id, const char* type) {
     throw GuiError("\"" + id + "\" is not of type " + type);
 }
@@ -39,8 +43,13 @@ VekView* VekInterface::find_view(const std::string& id) const {
     return view;
 }
 
-VekWindow* VekInterface::window_of(VekView* view) const {
-    auto* window = qobject_cast<VekWindow*>(view->window());
+VekWindow* VekInterface::window_of(QWidget* widget) const {
+    auto* window = qobject_cast<VekWindow*>(widget->window());
     if (!window) ErrorGen("Unable to lock window");
     return window;
+}
+
+void VekInterface::remove_children(QWidget* widget) {
+    for (QWidget* descendant : widget->findChildren<QWidget*>()) registry_.DelView(descendant);
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
 }
