@@ -34,6 +34,28 @@ public:
     VekView* find_view(const std::string& id) const;
     // The program's window that holds the widget, or ErrorGen("Unable to lock window").
     VekWindow* window_of(QWidget* widget) const;
+
+    // Where a new control or view goes: the registered view of that identifier and its window.
+    struct Parent {
+        VekView* view;
+        VekWindow* window;
+    };
+    Parent parent_for_new(const std::string& parent_id) const;
+    // Adds a new control, named by its identifier, as the last child of the parent and shows it.
+    // It follows its parent's resizing by the window's layout, or by standard_mode while the
+    // layout is standard.
+    void add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const;
+
+    // The control of that identifier and kind, searched below every registered view in the order
+    // of registration; the first view below which one lies wins. Error(id, type) when none is.
+    template <typename Kind>
+    Kind* find_control(const std::string& id, const char* type) const {
+        QWidget* found = search_controls(id, [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; });
+        if (!found) Error(id, type);
+        return static_cast<Kind*>(found);
+    }
+    // The view or control of that identifier, of any kind; null when there is none.
+    QWidget* find_any(const std::string& id) const;
     // Unregisters and destroys everything below the widget.
     void remove_children(QWidget* widget);
 
@@ -53,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const;
+
     VekList registry_;
     MessageQueue queue_;
     ScriptingServer scripting_;

@@ -11,14 +11,11 @@
 #include "gui/windows/vek_window.h"
 
 void View(VekInterface& app, const Rect& frame, const std::string& id, const std::string& parent) {
-    VekView* parent_view = app.find_view(parent);
-    VekWindow* window = app.window_of(parent_view);
-    auto* view = new VekView(id, parent_view);
+    VekInterface::Parent at = app.parent_for_new(parent);
+    auto* view = new VekView(id, at.view);
     view->setGeometry(to_qrect(frame));
-    int layout = window->layout();
-    ResizeFollower::attach(view, layout == resizing::standard ? resizing::view_default : layout);
+    app.add_control(view, id, at, resizing::view_default);
     app.registry().AddView(id, view);
-    view->show();
 }
 
 void WindowClear(VekInterface& app, const std::string& id) {
