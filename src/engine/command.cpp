@@ -17,10 +17,29 @@ Command* docuhead = nullptr;
 int docucount = 0;
 
 const char* const explanation[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable) printable,
+#define VEK_COMMAND(number, kind, printable, routine, flow, description) printable,
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
 };
+
+const CommandFlow command_flow[COMMAND_KINDS] = {
+#define VEK_COMMAND(number, kind, printable, routine, flow, description) CommandFlow::flow,
+#include "engine/command_kinds.def"
+#undef VEK_COMMAND
+};
+
+namespace {
+// The tables above are indexed by kind, so the rows must number the kinds from 0 without a gap.
+constexpr bool rows_number_every_kind() {
+    int expected = 0;
+#define VEK_COMMAND(number, kind, printable, routine, flow, description) \
+    if (number != expected++) return false;
+#include "engine/command_kinds.def"
+#undef VEK_COMMAND
+    return expected == COMMAND_KINDS;
+}
+static_assert(rows_number_every_kind(), "command_kinds.def must list the kinds 0 to cLAST_COMMAND in order");
+}  // namespace
 
 namespace {
 // Commands live for the whole run; a deque keeps their addresses stable as the list grows.
@@ -63,22 +82,12 @@ Command* add_command(int type, const char* name) {
     return cmd;
 }
 
-static bool only_moves_on(int type) {
-    switch (type) {
-        case cLABEL: case cSUBLINK: case cNOP: case cBREAK_HERE: case cCONTINUE_HERE: case cCONTINUE_CORRECTION:
-        case cBREAK_MARK: case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void link_run_path() {
     link_references();
     Command* next_real = cmdhead;
     for (Command* cmd = cmdhead->prev; cmd; cmd = cmd->prev) {
         cmd->run_next = next_real;
-        if (!only_moves_on(cmd->type)) next_real = cmd;
+        if (command_flow[cmd->type] != CommandFlow::MARK) next_real = cmd;
     }
     fuse_commands();
 }

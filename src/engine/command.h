@@ -4,19 +4,23 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/command_kinds.h"
+
 struct FusedExpression;
 struct FusedFor;
 struct FusedSub;
 struct Library;
 struct Symbol;
 
-enum CommandType {
-#define VEK_COMMAND(number, kind, printable) kind = number,
-#include "engine/command_kinds.def"
-#undef VEK_COMMAND
-};
 
-constexpr int COMMAND_KINDS = cLAST_COMMAND + 1;
+// What the dispatcher does with a kind (the flow column of command_kinds.def).
+enum class CommandFlow {
+    NEXT,   // runs its routine and moves on
+    STAYS,  // runs its routine, which sets the command to run next
+    MARK,   // only moves on
+    NONE,   // is not executable
+};
+extern const CommandFlow command_flow[COMMAND_KINDS];
 
 // The clear count of the commands outside subroutines, whose cached symbols are never cleared.
 inline const std::uint64_t never_cleared = 0;

@@ -179,3 +179,14 @@ void do_error(Command* cmd) {
     StackEntry* message = pop(stSTRING);
     error(ERROR, message->text);
 }
+
+void stop_for_gui_error(const std::string& text) {
+    flush_output();
+    const Command* at = current;
+    bool in_library = at && at->lib && at->lib->short_name != "main";
+    const std::string& file = in_library ? at->lib->short_name : main_file_name;
+    std::fprintf(stderr, "---Error in %s, line %d: %s\n---Error: Program stopped due to an error \n", file.c_str(),
+                 at ? at->line : 0, text.c_str());
+    std::fflush(stderr);
+    throw ProgramEnd{-1};
+}

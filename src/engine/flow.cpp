@@ -4,8 +4,10 @@
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/fused_calls.h"
+#include "engine/fusion.h"
 #include "engine/labels.h"
 #include "engine/routines.h"
+#include "engine/run_state.h"
 #include "engine/stack.h"
 #include "frontend/library.h"
 
@@ -70,6 +72,20 @@ void jump(Command* cmd) {
     cmd->jump = target;
     cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
     if (cmd->type == cQCALL) fuse_call(cmd);
+}
+
+void quick_goto(Command* cmd) {
+    current = cmd->jump;
+    // At debug level every jump stays visible in the trace.
+    if (infolevel < DEBUG) thread_jump(cmd);
+}
+
+void end_program() { endreason = END_PROGRAM; }
+
+void exit_program() {
+    double code = pop(stNUMBER)->value;
+    exitcode = static_cast<int>(std::trunc(code));
+    endreason = END_EXIT;
 }
 
 void myreturn(Command* cmd) {

@@ -6,6 +6,8 @@ struct Command;
 
 // Value stack and symbols.
 void pushdbl(Command* cmd);
+void pushfree();
+void pop_any();
 void pushstr(Command* cmd);
 void pushdblsym(Command* cmd);
 void popdblsym(Command* cmd);
@@ -26,6 +28,9 @@ void logical_shortcut(Command* cmd);
 
 // Flow control.
 void jump(Command* cmd);
+void quick_goto(Command* cmd);
+void end_program();
+void exit_program();
 void myreturn(Command* cmd);
 void decide();
 void skipper();
@@ -105,3 +110,9 @@ void putchars();
 
 // Binding.
 void mybind_command(Command* cmd);
+
+// "Command ... not implemented": the kind has no routine.
+void report_not_implemented(const Command* cmd);
+
+// GUI statements: the one wrapper of the GUI statement table.
+void gui_statement(Command* cmd);

@@ -21,6 +21,10 @@ void pushdbl(Command* cmd) { push_number(cmd->number); }
 
 void pushstr(Command* cmd) { push_string(cmd->text); }
 
+void pushfree() { push()->kind = stFREE; }
+
+void pop_any() { pop(stANY); }
+
 void pushdblsym(Command* cmd) { push_number(variable_symbol(cmd, SYM_NUMBER)->value); }
 
 void popdblsym(Command* cmd) {

@@ -6,9 +6,13 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <exception>
+#include <string>
+
+#include "gui/api/vekgui.h"
 #include "gui/app/gui_error.h"
+#include "gui/app/gui_handlers.h"
 #include "gui/app/vek_interface.h"
-#include "gui/gui_api.h"
 
 namespace {
 
@@ -17,17 +21,20 @@ VekInterface* application = nullptr;
 
 // The scripting socket lives in the user's runtime directory, which only exists in a desktop
 // session; elsewhere it is made here, private to the user, as Qt would make it.
-bool provide_runtime_directory(const std::string& path, std::string& failure) {
-    QString directory = QString::fromStdString(path);
+bool provide_runtime_directory(const char* path, std::string& failure) {
+    QString directory = QString::fromUtf8(path);
     if (QDir().mkpath(directory) &&
         QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return true;
-    failure = "can not make the runtime directory " + path;
+    failure = std::string("can not make the runtime directory ") + path;
     return false;
 }
 
-bool run(const GuiStart& start, std::string& failure) {
-    if (!provide_runtime_directory(start.runtime_directory, failure)) return false;
+// The texts handed back to the interpreter, kept until the next call of the same entry point.
+std::string run_failure, call_failure, collected;
+
+const char* run(const VekGuiStart* start) {
+    if (!provide_runtime_directory(start->runtime_directory, run_failure)) return run_failure.c_str();
     // Qt's own debug output and warnings (a missing XDG_RUNTIME_DIR, what the offscreen platform
     // does not support) concern Qt, not the program, and would land amid the program's output.
     // QT_LOGGING_RULES still turns them on.
@@ -37,43 +44,59 @@ bool run(const GuiStart& start, std::string& failure) {
     static std::string name;
     static char* arguments[2];
     static int count = 1;
-    name = start.program_name;
+    name = start->program_name;
     arguments[0] = name.data();
     QApplication qt(count, arguments);
     // Only the program ends itself, never the last closed window.
     qt.setQuitOnLastWindowClosed(false);
-    VekInterface vek(start.scripting_socket);
+    VekInterface vek(start->scripting_socket);
     application = &vek;
-    QMetaObject::invokeMethod(&vek, start.ready, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&vek, [start] { start->ready(start->ready_context); }, Qt::QueuedConnection);
     int status = qt.exec();
     application = nullptr;
-    if (status != 0) failure = "the GUI ended with status " + std::to_string(status);
-    return status == 0;
+    if (status == 0) return nullptr;
+    run_failure = "the GUI ended with status " + std::to_string(status);
+    return run_failure.c_str();
 }
 
-bool call(const std::function<void(VekOperations&)>& op, std::string& error) {
+const char* call(std::int32_t table, std::int32_t kind, const VekGuiValue* arguments, std::int32_t,
+                 VekGuiValue* result) {
+    const GuiHandler* handler = find_gui_handler(table, kind);
+    if (!handler) {
+        call_failure = "the GUI library has no operation for this statement";
+        return call_failure.c_str();
+    }
     bool ran = false, stopped = false;
+    *result = VekGuiValue{};
     QMetaObject::invokeMethod(
         application,
         [&] {
             ran = true;
+            // Nothing thrown may leave the library: a GUI error ends the program, anything else
+            // (memory running out, say) is reported the same way.
             try {
-                op(*application);
+                handler->run(*application, arguments, *result);
             } catch (const GuiError& failure) {
                 stopped = true;
-                error = failure.what();
+                call_failure = failure.what();
+            } catch (const std::exception& failure) {
+                stopped = true;
+                call_failure = std::string("the GUI failed: ") + failure.what();
             }
         },
         Qt::BlockingQueuedConnection);
     // Qt drops a pending blocking call without running it when the application goes away.
     if (!ran) {
-        error = "the GUI has ended";
-        return false;
+        call_failure = "the GUI has ended";
+        return call_failure.c_str();
     }
-    return !stopped;
+    return stopped ? call_failure.c_str() : nullptr;
 }
 
-std::string collect_messages() { return application->GetMessageString(); }
+VekGuiText collect_messages() {
+    collected = application->GetMessageString();
+    return {collected.data(), collected.size()};
+}
 
 void quit() {
     QMetaObject::invokeMethod(
@@ -85,8 +108,8 @@ void quit() {
         Qt::QueuedConnection);
 }
 
-const GuiEntryPoints entry_points = {run, call, collect_messages, quit};
+const VekGuiLibrary library = {run, call, collect_messages, quit};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const GuiEntryPoints* vekgui_entry_points() { return &entry_points; }
+extern "C" __attribute__((visibility("default"))) const VekGuiLibrary* vekgui_library() { return &library; }

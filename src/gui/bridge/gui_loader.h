@@ -5,10 +5,10 @@
 #pragma once
 #include <string>
 
-struct GuiEntryPoints;
+struct VekGuiLibrary;
 
 // The directory that holds the running executable.
 std::string executable_directory();
 
 // The library's entry points, or null with the places looked at and why each failed in failure.
-const GuiEntryPoints* load_gui_library(std::string& failure);
+const VekGuiLibrary* load_gui_library(std::string& failure);

@@ -7,7 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/gui_api.h"
+// A rectangle as programs write it: left, top, right and bottom edge.
+struct Rect {
+    float left, top, right, bottom;
+};
+
+struct Point {
+    float x, y;
+};
 
 inline int to_coordinate(float value) {
     if (std::isnan(value)) return 0;

@@ -1,4 +1,4 @@
-#include "gui/gui_host.h"
+#include "gui/bridge/gui_host.h"
 
 #include <pthread.h>
 
@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "engine/run_state.h"
+#include "gui/api/vekgui.h"
 #include "gui/bridge/display_check.h"
+#include "gui/bridge/gui_commands.h"
 #include "gui/bridge/gui_loader.h"
 #include "gui/bridge/signature.h"
-#include "gui/gui_api.h"
-#include "gui/gui_commands.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Host {
     bool interpreter_done = false;
     GuiState state = GuiState::not_started;
     std::string failure;
-    const GuiEntryPoints* library = nullptr;
+    const VekGuiLibrary* library = nullptr;
     int argc = 0;
     char** argv = nullptr;
 };
@@ -43,22 +43,26 @@ void set_state(GuiState state, const std::string& failure = {}) {
 // Main thread: load the library and run the application until the interpreter has finished.
 void run_application() {
     std::string failure;
-    const GuiEntryPoints* library = load_gui_library(failure);
+    const VekGuiLibrary* library = load_gui_library(failure);
     if (!library) {
         set_state(GuiState::failed, failure);
         return;
     }
-    GuiStart start;
-    start.program_name = host.argc > 0 ? host.argv[0] : "vek";
-    start.runtime_directory = runtime_directory();
-    start.scripting_socket = scripting_socket_path(read_signature(host.argc, host.argv));
-    start.ready = [library] {
+    std::string program_name = host.argc > 0 ? host.argv[0] : "vek";
+    std::string runtime = runtime_directory();
+    std::string socket = scripting_socket_path(read_signature(host.argc, host.argv));
+    VekGuiStart start{};
+    start.program_name = program_name.c_str();
+    start.runtime_directory = runtime.c_str();
+    start.scripting_socket = socket.c_str();
+    start.ready = [](void* running) {
         std::lock_guard<std::mutex> guard(host.lock);
-        host.library = library;
+        host.library = static_cast<const VekGuiLibrary*>(running);
         host.state = GuiState::running;
         host.changed.notify_all();
     };
-    if (!library->run(start, failure)) set_state(GuiState::failed, failure);
+    start.ready_context = const_cast<VekGuiLibrary*>(library);
+    if (const char* problem = library->run(&start)) set_state(GuiState::failed, problem);
 }
 
 bool program_may_use_gui() {
@@ -106,7 +110,7 @@ int run_with_gui(int argc, char** argv, const std::function<int()>& body) {
     return body();
 }
 
-const GuiEntryPoints* gui_library() {
+const VekGuiLibrary* gui_library() {
     std::unique_lock<std::mutex> guard(host.lock);
     if (host.state == GuiState::not_started) {
         std::string problem = !host.hosting ? "Can not open a window: the interpreter runs without its GUI host" : display_problem();

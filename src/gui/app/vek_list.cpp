@@ -1,4 +1,4 @@
-#include "gui/windows/vek_list.h"
+#include "gui/app/vek_list.h"
 
 #include <algorithm>
 

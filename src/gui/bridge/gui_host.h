@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-struct GuiEntryPoints;
+struct VekGuiLibrary;
 
 // Runs body, the interpreter, and returns what it returns; the program's execution moves to the
 // interpreter thread when the program may need the GUI. Called once, by main.
@@ -14,7 +14,7 @@ int run_with_gui(int argc, char** argv, const std::function<int()>& body);
 
 // The GUI library with its application running, started on the first call (interpreter thread).
 // Null when the GUI can not start; gui_failure() then says why.
-const GuiEntryPoints* gui_library();
+const VekGuiLibrary* gui_library();
 const std::string& gui_failure();
 
 // Whether the application runs; never starts it.

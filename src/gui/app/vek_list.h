@@ -16,10 +16,13 @@ public:
     // none or its view is gone.
     QWidget* GetView(const std::string& name) const;
 
-private:
     struct Entry {
         std::string name;
         QPointer<QWidget> view;  // not owned; a view destroyed elsewhere reads as null
     };
+    // Every entry, in the order of registration.
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
     std::vector<Entry> entries_;
 };
