@@ -180,7 +180,7 @@ void do_error(Command* cmd) {
     error(ERROR, message->text);
 }
 
-void stop_for_gui_error(const std::string& text) {
+void report_gui_error(const std::string& text) {
     flush_output();
     const Command* at = current;
     bool in_library = at && at->lib && at->lib->short_name != "main";
@@ -188,5 +188,9 @@ void stop_for_gui_error(const std::string& text) {
     std::fprintf(stderr, "---Error in %s, line %d: %s\n---Error: Program stopped due to an error \n", file.c_str(),
                  at ? at->line : 0, text.c_str());
     std::fflush(stderr);
+}
+
+void stop_for_gui_error(const std::string& text) {
+    report_gui_error(text);
     throw ProgramEnd{-1};
 }

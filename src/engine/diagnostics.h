@@ -29,9 +29,11 @@ void dump_sub(bool short_form);
 
 void do_error(Command* cmd);
 
-// A GUI operation could not go on: its line at the place of the running command (named by the main
-// program's file name or by the library's short name), the stop line, and the end of the program
-// with exit code -1 at once.
+// A GUI operation could not go on: the program's output is flushed, then its line at the place of
+// the running command (named by the main program's file name or by the library's short name) and
+// the stop line are printed.
+void report_gui_error(const std::string& text);
+// The same, and the end of the program with exit code -1 at once.
 [[noreturn]] void stop_for_gui_error(const std::string& text);
 
 // Called around every report while the terminal screen is active; set by the screen layer.

@@ -23,9 +23,10 @@
 
 void run_it();
 
+std::string program_text;
+
 namespace {
 
-std::string program_text;   // the main program's text, when it comes from a file
 bool program_file_open = false;
 std::time_t compilation_start, compilation_end, execution_end;
 

@@ -12,6 +12,7 @@ extern int endreason;
 extern int exitcode;
 
 extern std::string interpreter_path;
+extern std::string program_text;  // the main program's text, as read from its file, bound or given
 extern bool is_bound;
 extern std::string main_file_name;
 extern std::string progname;
