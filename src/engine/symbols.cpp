@@ -185,7 +185,9 @@ void popsymlist() {
     if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
     pop_list();
     if (list->pool) {
+        // The frame ends after its kept symbols; the others are spares now, taken by any list.
         if (last_kept) last_kept->next = nullptr;
+        else list->first = nullptr;
         list->last = last_kept;
         list->count = static_cast<int>(list->kept.size());
         --list->pool->in_use;
