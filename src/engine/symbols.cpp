@@ -1,5 +1,6 @@
 #include "engine/symbols.h"
 
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,12 @@
 
 SymbolList* symroot = nullptr;
 SymbolList* symhead = nullptr;
+int nested_calls = 0;
+
+void report_calls_nested_too_deep() {
+    error(FATAL, format("subroutine calls nested too deep (more than %d levels), cannot proceed.", MOST_NESTED_CALLS));
+    std::abort();  // a fatal report does not return
+}
 
 namespace {
 
