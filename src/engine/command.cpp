@@ -25,6 +25,9 @@ const char* const explanation[COMMAND_KINDS] = {
 namespace {
 // Commands live for the whole run; a deque keeps their addresses stable as the list grows.
 std::deque<Command> command_arena;
+// The first command that link_run_path has not seen: the end record as it was at the last link,
+// which the commands appended since have filled.
+Command* first_unlinked = nullptr;
 
 Command* new_record() {
     command_arena.emplace_back();
@@ -33,7 +36,7 @@ Command* new_record() {
 }  // namespace
 
 void init_commands() {
-    cmdroot = cmdhead = new_record();
+    cmdroot = cmdhead = first_unlinked = new_record();
     lastcmd = lastref = current = nullptr;
     commandcount = 0;
 }
@@ -74,11 +77,20 @@ static bool only_moves_on(int type) {
 }
 
 void link_run_path() {
-    link_references();
+    Command* first = first_unlinked;
+    link_references(first);
+    // Of the earlier commands, those up to the last one that does something led to the old end
+    // record, which is the first new command now.
     Command* next_real = cmdhead;
+    bool earlier = false;
     for (Command* cmd = cmdhead->prev; cmd; cmd = cmd->prev) {
         cmd->run_next = next_real;
-        if (!only_moves_on(cmd->type)) next_real = cmd;
+        bool is_earlier = earlier;
+        earlier |= cmd == first;
+        if (only_moves_on(cmd->type)) continue;
+        next_real = cmd;
+        if (is_earlier) break;
     }
-    fuse_commands();
+    fuse_commands(first);
+    first_unlinked = cmdhead;
 }

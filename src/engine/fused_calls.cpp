@@ -245,15 +245,8 @@ void fuse_sub_protocol(Command* c, bool lists_shown) {
     if (c->type == cPUSHSYMLIST) {
         FusedSub sub;
         if (!match_head(c, lists_shown, sub)) return;
-        if (!c->fused_sub) {
-            c->fused_sub = &fused_subs.emplace_back();
-            sub.pool = &frame_pools.emplace_back();
-        } else {
-            // Linked again after compile: frames in use stay in their pool. Their layout is the same,
-            // as a program that compiles shows numparams from the start.
-            sub.pool = c->fused_sub->pool;
-        }
-        *c->fused_sub = std::move(sub);
+        sub.pool = &frame_pools.emplace_back();
+        c->fused_sub = &fused_subs.emplace_back(std::move(sub));
         subs_by_clear_count[&c->fused_sub->clear->clear_count] = c->fused_sub;
         c->fused = fSUB_ENTRY;
     } else if (match_end(c)) {
