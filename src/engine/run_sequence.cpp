@@ -332,7 +332,8 @@ int mmain(int argc, char** argv) {
     compilation_end = std::time(nullptr);
 
     if (!to_bind.empty()) {
-        if (mybind(to_bind))
+        // A program that did not compile is not bound.
+        if (errorlevel > ERROR && mybind(to_bind))
             error(INFO, format("Successfully bound '%s' and '%s' into '%s'", interpreter_path.c_str(), main_file_name.c_str(),
                                to_bind.c_str()));
         else
