@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "bind/bind.h"
+#include "engine/c_locale.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/text_file.h"
@@ -277,7 +278,10 @@ int finish() {
     return close_run();
 }
 
+// Runs on the thread that executes the program: the compiling one, or for a program that may use
+// the GUI a thread of its own (the compiling one then runs the GUI, whose locale is left alone).
 int execute_and_finish() {
+    convert_in_c_locale();
     program_state = STATE_RUNNING;
     run_it();
     return finish();
