@@ -46,18 +46,26 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         error(ERROR, "invalid library name 'main'");
         return false;
     }
-    full_name = name + ".vek";
-    if (read_program_file(full_name, text)) return true;
-    std::string beside_main = main_program_directory();
-    if (!beside_main.empty()) {
-        full_name = beside_main + name + ".vek";
-        if (read_program_file(full_name, text)) return true;
-    }
     std::string dir = library_path;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-    full_name = dir + name + ".vek";
-    if (read_program_file(full_name, text)) return true;
-    error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
+    std::vector<std::string> places = {name + ".vek"};
+    std::string beside_main = main_program_directory();
+    if (!beside_main.empty()) places.push_back(beside_main + name + ".vek");
+    places.push_back(dir + name + ".vek");
+    // A file of the name that is not a regular one (a FIFO, a directory) is passed over; when no
+    // library is found, the first of them is named.
+    std::string refused;
+    for (const std::string& path : places) {
+        full_name = path;
+        RegularFileRead read = read_regular_text_file(full_name, text);
+        if (read == RegularFileRead::READ) {
+            drop_byte_order_mark(text);
+            return true;
+        }
+        if (read == RegularFileRead::NOT_REGULAR && refused.empty()) refused = full_name;
+    }
+    if (!refused.empty()) error(ERROR, format("couldn't open library '%s': not a regular file", refused.c_str()));
+    else error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
     return false;
 }
 
