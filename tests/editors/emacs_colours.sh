@@ -18,17 +18,8 @@ if ! emacs --batch -Q --eval '(setq byte-compile-error-on-warn t)' -f batch-byte
     exit 1
 fi
 
-cat > "$work/sample.vek" <<'PROGRAM'
-PRINT "a // b" // a comment
-print2 = left$("ab", 1) + geo.print$
-rem a comment
-remark = 3
-10 goto 10
-1.5 : x = pi
-docu what the program does
-# a comment in the first column
-PROGRAM
-# Line, column and the face expected there ("nil" for plain text).
+cp "$(dirname "$0")/sample.vek" "$work/sample.vek"
+# Line, column of sample.vek and the face expected there ("nil" for plain text).
 cat > "$work/expected" <<'TABLE'
 1 1 font-lock-keyword-face
 1 8 font-lock-string-face

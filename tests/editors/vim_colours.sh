@@ -13,19 +13,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat > "$work/sample.vek" <<'PROGRAM'
-PRINT "a // b" // a comment
-print2 = left$("ab", 1) + geo.print$
-rem a comment
-remark = 3
-10 goto 10
-1.5 : x = pi
-docu what the program does
-# a comment in the first column
-  # not a comment here
-if a then print "\x41\n" endif
-PROGRAM
-# Line, column and the syntax group expected there ("none" for plain text).
+cp "$(dirname "$0")/sample.vek" "$work/sample.vek"
+# Line, column of sample.vek and the syntax group expected there ("none" for plain text).
 cat > "$work/expected" <<'TABLE'
 1 1 vekKeyword
 1 8 vekString
