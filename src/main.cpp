@@ -2,7 +2,7 @@
 // need the GUI, which keeps the main thread for the application.
 #include "engine/run_sequence.h"
 #include "engine/run_state.h"
-#include "gui/gui_host.h"
+#include "gui/bridge/gui_host.h"
 
 int main(int argc, char** argv) {
     int status = run_with_gui(argc, argv, [&] {

@@ -17,7 +17,7 @@
 #include "engine/math_library.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
-#include "gui/gui_functions.h"
+#include "gui/bridge/gui_wrappers.h"
 #include "io/screen.h"
 #include "io/streams.h"
 
@@ -72,10 +72,10 @@ void report_not_implemented(int kind) {
 
 void function(Command* cmd) {
     int kind = cmd->args;
-    // The GUI functions pop their own arguments and reach the application object.
-    if (is_gui_kind(kind) && gui_function(cmd)) return;
     Arguments a;
     for (int i = argument_count(kind) - 1; i >= 0; --i) a.entry[i] = pop(stSTRING_OR_NUMBER);
+    // The GUI functions reach the application object.
+    if (is_gui_kind(kind) && gui_function(kind, a.entry)) return;
 
     switch (kind) {
         // Numbers.

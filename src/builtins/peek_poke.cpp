@@ -13,7 +13,6 @@
 #include "frontend/library.h"
 #include "gui/bridge/bridge.h"
 #include "io/peek_poke.h"
-#include "gui/gui_functions.h"
 #include "io/screen.h"
 #include "io/streams.h"
 

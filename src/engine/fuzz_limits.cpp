@@ -3,7 +3,7 @@
 #ifdef VEK_FUZZ
 #include "builtins/function_kinds.h"
 #include "engine/command.h"
-#include "gui/gui_commands.h"
+#include "gui/bridge/gui_commands.h"
 
 namespace {
 // Enough for every seed program; an endless loop ends here instead of hanging the fuzzer.

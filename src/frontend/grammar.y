@@ -60,8 +60,11 @@
 %type <fnum> number const
 
 // GUI functions without parentheses end with an argument expression; giving them the lowest
-// precedence lets that argument run on as far as it can (thread remove "teamid", pid + 1).
+// precedence lets that argument run on as far as it can (thread remove "teamid", pid + 1), and a
+// comma after it continues a longer form of the function (textedit get$ id$, line) rather than
+// the list around it.
 %precedence GUI_LAST_ARGUMENT
+%precedence ','
 %left tOR
 %left tAND
 %precedence tNOT
@@ -803,10 +806,31 @@ string_function: tLEFT '(' string_expression ',' expression ')' { create_functio
 
 /* ---- GUI statements and functions ----
    Each statement compiles to its arguments, in the order written, and one command of its own
-   kind; each function to its arguments and a cFUNCTION command with its function kind. */
+   kind; each function to its arguments and a cFUNCTION command with its function kind. A
+   function without parentheses ends with its last argument, which runs on as far as it can
+   (GUI_LAST_ARGUMENT). */
 
-gui_statement: tWINDOW tOPEN expression ',' expression to expression ',' expression ',' string_expression ','
-      string_expression { add_command(cOPENWIN); }
+corners: expression ',' expression to expression ',' expression
+    ;
+
+// The corners of draw image, whose other form has a string where the third corner number stands:
+// spelled out, the comma needs no decision before the text after it shows which form it is.
+image_corners: expression ',' expression ',' expression ',' expression
+    | expression ',' expression tTO expression ',' expression
+    ;
+
+gui_statement: window_statement
+    | drawing_statement
+    | control_statement
+    | menu_statement
+    | list_statement
+    | column_and_text_statement
+    | container_statement
+    | value_control_statement
+    | service_statement
+    ;
+
+window_statement: tWINDOW tOPEN corners ',' string_expression ',' string_expression { add_command(cOPENWIN); }
     | tWINDOW tCLOSE string_expression { add_command(cCLOSEWIN); }
     | tWINDOW tSET string_expression ',' string_expression { add_command(cWINSET4); }
     | tWINDOW tSET string_expression ',' string_expression ',' string_expression { add_command(cWINSET1); }
@@ -814,11 +838,173 @@ gui_statement: tWINDOW tOPEN expression ',' expression to expression ',' express
     | tWINDOW tSHOW string_expression { add_command(cWINSHOW); }
     | tWINDOW tHIDE string_expression { add_command(cWINHIDE); }
     | tLAYOUT string_expression ',' string_expression { add_command(cSETLAYOUT); }
-    | tVIEW expression ',' expression to expression ',' expression ',' string_expression ',' string_expression {
-          add_command(cVIEW);
-      }
+    | tVIEW corners ',' string_expression ',' string_expression { add_command(cVIEW); }
     | tVIEW tREMOVE string_expression { add_command(cWINCLEAR); }
     | tVIEW tDROPZONE string_expression { add_command(cDROPZONE); }
+    ;
+
+drawing_statement: tDRAW tTEXT expression ',' expression ',' string_expression ',' string_expression { add_command(cDRAWTEXT); }
+    | tDRAW tRECT corners ',' string_expression { add_command(cDRAWRECT); }
+    | tDRAW tDOT expression ',' expression ',' string_expression { add_command(cDOT); }
+    | tDRAW tLINE corners ',' string_expression { add_command(cLINE); }
+    | tDRAW tCIRCLE expression ',' expression ',' expression ',' string_expression { add_command(cCIRCLE); }
+    | tDRAW tELLIPSE expression ',' expression ',' expression ',' expression ',' string_expression {
+          add_command(cDRAWELLIPSE);
+      }
+    | tDRAW tCURVE expression ',' expression ',' expression ',' expression ',' expression ',' expression ','
+      expression ',' expression ',' string_expression { add_command(cDRAWCURVE); }
+    | tDRAW tSET string_expression ',' string_expression { add_command(cDRAWSET1); }
+    | tDRAW tSET expression ',' string_expression { add_command(cDRAWSET2); }
+    | tDRAW tSET string_expression ',' expression ',' expression ',' expression ',' string_expression {
+          add_command(cWINSET2);
+      }
+    | tDRAW tSET string_expression ',' expression { add_command(cDRAWSET3); }
+    | tDRAW tFLUSH string_expression { add_command(cDRAWCLEAR); }
+    | tTEXT expression ',' expression ',' string_expression ',' string_expression ',' string_expression { add_command(cTEXT); }
+    ;
+
+control_statement: tBUTTON corners ',' string_expression ',' string_expression ',' string_expression {
+          add_command(cCREATEBUTTON);
+      }
+    | tBUTTON tIMAGE expression ',' expression ',' string_expression ',' string_expression ',' string_expression ','
+      string_expression ',' string_expression { add_command(cBUTTONIMAGE); }
+    | tCHECKBOX expression ',' expression ',' string_expression ',' string_expression ',' expression ','
+      string_expression { add_command(cCREATECHECKBOX); }
+    | tCHECKBOX tIMAGE expression ',' expression ',' string_expression ',' string_expression ',' string_expression ','
+      string_expression ',' string_expression ',' expression ',' string_expression { add_command(cCHECKBOXIMAGE); }
+    | tCHECKBOX tSET string_expression ',' expression { add_command(cCHECKBOXSET); }
+    | tRADIOBUTTON expression ',' expression ',' string_expression ',' string_expression ',' expression ','
+      string_expression { add_command(cCREATERADIOBUTTON); }
+    | tRADIOBUTTON tSET string_expression ',' expression { add_command(cRADIOSET); }
+    | tTEXTCONTROL corners ',' string_expression ',' string_expression ',' string_expression ',' string_expression {
+          add_command(cCREATETEXTCONTROL);
+      }
+    | tTEXTCONTROL tSET string_expression ',' string_expression { add_command(cTEXTCONTROL2); }
+    | tTEXTCONTROL tSET string_expression ',' expression { add_command(cTEXTCONTROL3); }
+    | tTEXTCONTROL tCLEAR string_expression { add_command(cTEXTCONTROL4); }
+    | tTOOLTIP string_expression ',' string_expression { add_command(cTOOLTIP); }
+    | tTOOLTIP tCOLOUR string_expression ',' expression ',' expression ',' expression { add_command(cTOOLTIPCOLOR); }
+    | tOPTION tSET string_expression ',' string_expression ',' string_expression { add_command(cOPTION1); }
+    | tOPTION tCOLOUR string_expression ',' string_expression ',' expression ',' expression ',' expression {
+          add_command(cOPTION2);
+      }
+    | tOPTION tSET string_expression ',' string_expression { add_command(cOPTION4); }
+    | tOPTION tSET string_expression ',' string_expression ',' expression { add_command(cOPTION5); }
+    ;
+
+menu_statement: tMENU string_expression ',' string_expression ',' string_expression ',' string_expression {
+          add_command(cCREATEMENU);
+      }
+    | tMENU tSET string_expression ',' expression ',' string_expression { add_command(cMENU2); }
+    | tMENU tSET string_expression ',' string_expression ',' string_expression ',' string_expression { add_command(cMENU3); }
+    | tSUBMENU string_expression ',' string_expression ',' string_expression ',' string_expression ',' string_expression {
+          add_command(cSUBMENU1);
+      }
+    | tSUBMENU tSET string_expression ',' string_expression ',' expression ',' string_expression { add_command(cSUBMENU2); }
+    | tSUBMENU tSET string_expression ',' string_expression ',' string_expression ',' string_expression ','
+      string_expression { add_command(cSUBMENU3); }
+    ;
+
+list_statement: tLISTBOX corners ',' string_expression ',' expression ',' string_expression { add_command(cCREATELISTBOX); }
+    | tLISTBOX tADD string_expression ',' string_expression { add_command(cLISTBOXADD1); }
+    | tLISTBOX tADD string_expression ',' expression ',' string_expression { add_command(cLISTBOXADD2); }
+    | tLISTBOX tREMOVE string_expression ',' string_expression { add_command(cREMOVEITEM); }
+    | tLISTBOX tREMOVE string_expression ',' expression { add_command(cLISTBOXREMOVE); }
+    | tLISTBOX tSELECT string_expression ',' expression { add_command(cLISTBOXSELECT); }
+    | tLISTBOX tCLEAR string_expression { add_command(cCLEARITEMS); }
+    | tLISTBOX tSORT string_expression { add_command(cLISTSORT); }
+    | tDROPBOX corners ',' string_expression ',' string_expression ',' string_expression { add_command(cCREATEDROPBOX); }
+    | tDROPBOX tADD string_expression ',' string_expression { add_command(cCREATEITEM); }
+    | tDROPBOX tREMOVE string_expression ',' expression { add_command(cDROPBOXREMOVE); }
+    | tDROPBOX tSELECT string_expression ',' expression { add_command(cDROPBOXSELECT); }
+    | tDROPBOX tCLEAR string_expression { add_command(cDROPBOXCLEAR); }
+    | tTREEBOX corners ',' string_expression ',' expression ',' string_expression { add_command(cTREEBOX1); }
+    | tTREEBOX tADD string_expression ',' string_expression { add_command(cTREEBOX2); }
+    | tTREEBOX tADD string_expression ',' string_expression ',' string_expression ',' expression { add_command(cTREEBOX3); }
+    | tTREEBOX tADD string_expression ',' string_expression ',' expression { add_command(cTREEBOX12); }
+    | tTREEBOX tREMOVE string_expression ',' string_expression { add_command(cTREEBOX5); }
+    | tTREEBOX tREMOVE string_expression ',' expression { add_command(cTREEBOX8); }
+    | tTREEBOX tREMOVE string_expression ',' string_expression ',' string_expression { add_command(cTREEBOX9); }
+    | tTREEBOX tSELECT string_expression ',' expression { add_command(cTREEBOX7); }
+    | tTREEBOX tEXPAND string_expression ',' string_expression { add_command(cTREEBOX10); }
+    | tTREEBOX tCOLLAPSE string_expression ',' string_expression { add_command(cTREEBOX11); }
+    | tTREEBOX tCLEAR string_expression { add_command(cTREEBOX4); }
+    | tTREEBOX tSORT string_expression { add_command(cTREESORT); }
+    ;
+
+column_and_text_statement: tCOLUMNBOX corners ',' string_expression ',' expression ',' string_expression ','
+      string_expression { add_command(cFILEBOX); }
+    | tCOLUMNBOX tCOLUMN string_expression ',' string_expression ',' expression ',' expression ',' expression ','
+      expression ',' string_expression { add_command(cFILEBOXADD2); }
+    | tCOLUMNBOX tADD string_expression ',' expression ',' expression ',' expression ',' string_expression {
+          add_command(cCOLUMNBOXADD);
+      }
+    | tCOLUMNBOX tREMOVE string_expression ',' expression { add_command(cCOLUMNBOXREMOVE); }
+    | tCOLUMNBOX tSELECT string_expression ',' expression { add_command(cCOLUMNBOXSELECT); }
+    | tCOLUMNBOX tCOLOUR string_expression ',' string_expression ',' expression ',' expression ',' expression {
+          add_command(cCOLUMNBOXCOLOR);
+      }
+    | tCOLUMNBOX tCLEAR string_expression { add_command(cFILEBOXCLEAR); }
+    | tTEXTEDIT corners ',' string_expression ',' expression ',' string_expression { add_command(cTEXTEDIT); }
+    | tTEXTEDIT tADD string_expression ',' string_expression { add_command(cTEXTADD); }
+    | tTEXTEDIT tSET string_expression ',' string_expression { add_command(cTEXTSET); }
+    | tTEXTEDIT tSET string_expression ',' string_expression ',' expression { add_command(cTEXTSET2); }
+    | tTEXTEDIT tSET string_expression ',' string_expression ',' string_expression { add_command(cTEXTSET3); }
+    | tTEXTEDIT tCOLOUR string_expression ',' string_expression ',' string_expression { add_command(cTEXTCOLOR1); }
+    | tTEXTEDIT tCOLOUR string_expression ',' string_expression ',' expression ',' expression ',' expression {
+          add_command(cTEXTCOLOR2);
+      }
+    | tTEXTEDIT tCLEAR string_expression { add_command(cTEXTCLEAR); }
+    ;
+
+container_statement: tBOXVIEW corners ',' string_expression ',' string_expression ',' expression ',' string_expression {
+          add_command(cBOXVIEW);
+      }
+    | tTABVIEW corners ',' string_expression ',' string_expression ',' string_expression { add_command(cTAB); }
+    | tTABVIEW tSET string_expression ',' expression { add_command(cTABSET); }
+    | tTABVIEW tADD string_expression ',' string_expression { add_command(cTABADD); }
+    | tTABVIEW tREMOVE string_expression ',' expression { add_command(cTABDEL); }
+    | tSPLITVIEW corners ',' string_expression ',' expression ',' expression ',' string_expression {
+          add_command(cSPLITVIEW1);
+      }
+    | tSPLITVIEW tSET string_expression ',' string_expression ',' expression { add_command(cSPLITVIEW2); }
+    | tSPLITVIEW tSET string_expression ',' string_expression ',' expression ',' expression { add_command(cSPLITVIEW3); }
+    | tSTACKVIEW corners ',' string_expression ',' expression ',' string_expression { add_command(cSTACKVIEW1); }
+    | tSTACKVIEW tSET string_expression ',' expression { add_command(cSTACKVIEW2); }
+    | tSCROLLBAR string_expression ',' expression ',' string_expression { add_command(cSCROLLBAR); }
+    | tSCROLLBAR tSET string_expression ',' string_expression ',' expression { add_command(cSCROLLBARSET1); }
+    | tSCROLLBAR tSET string_expression ',' string_expression ',' expression ',' expression { add_command(cSCROLLBARSET2); }
+    ;
+
+value_control_statement: tSLIDER corners ',' string_expression ',' string_expression ',' expression ',' expression ','
+      string_expression { add_command(cSLIDER1); }
+    | tSLIDER corners ',' string_expression ',' string_expression ',' expression ',' expression ',' string_expression ','
+      string_expression { add_command(cSLIDER2); }
+    | tSLIDER tLABEL string_expression ',' string_expression ',' string_expression { add_command(cSLIDER3); }
+    | tSLIDER tHASHMARKS string_expression ',' string_expression ',' expression { add_command(cSLIDER4); }
+    | tSLIDER tCOLOUR string_expression ',' string_expression ',' expression ',' expression ',' expression {
+          add_command(cSLIDER5);
+      }
+    | tSLIDER tSET string_expression ',' expression { add_command(cSLIDER6); }
+    | tCOLORCONTROL expression ',' expression ',' string_expression ',' string_expression { add_command(cCOLORCONTROL1); }
+    | tCOLORCONTROL tSET string_expression ',' expression ',' expression ',' expression { add_command(cCOLORCONTROL2); }
+    | tSPINCONTROL expression ',' expression ',' string_expression ',' string_expression ',' expression ',' expression ','
+      expression ',' string_expression { add_command(cSPINCONTROL1); }
+    | tSPINCONTROL tSET string_expression ',' expression { add_command(cSPINCONTROL2); }
+    | tCALENDAR expression ',' expression ',' string_expression ',' string_expression ',' string_expression ','
+      string_expression { add_command(cCALENDAR1); }
+    | tCALENDAR tSET string_expression ',' string_expression { add_command(cCALENDAR3); }
+    | tTEXTURL expression ',' expression ',' string_expression ',' string_expression ',' string_expression ','
+      string_expression { add_command(cTEXTURL1); }
+    | tTEXTURL tCOLOUR string_expression ',' string_expression ',' expression ',' expression ',' expression {
+          add_command(cTEXTURL2);
+      }
+    ;
+
+service_statement: tALERT string_expression ',' string_expression ',' string_expression { add_command(cCREATEALERT); }
+    | tCLIPBOARD tCOPY string_expression { add_command(cCLIPBOARDCOPY); }
+    | tPRINTER tSETUP string_expression { add_command(cPRINTERCONFIG); }
+    | tSOUNDPLAY string_expression ',' expression { add_command(cSOUNDPLAY); }
     | tLOCALIZE { add_command(cLOCALIZE); }
     | tLOCALIZE string_expression { add_command(cLOCALIZE2); }
     ;
@@ -828,11 +1014,70 @@ gui_function: tWINDOW tCOUNT { create_function(fWINDOW_COUNT); }
     | tNUMMESSAGE tMSEND string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fMESSAGE_SEND); }
     | tTHREAD tREMOVE string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(fTHREAD_REMOVE); }
     | tTHREAD tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fTHREAD_GET); }
+    | tISMOUSEIN string_expression %prec GUI_LAST_ARGUMENT { create_function(fISMOUSEIN); }
+    | tTEXTEDIT tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fTEXTEDIT_GET); }
+    | tTEXTEDIT tGETNUM string_expression ',' string_expression ',' expression %prec GUI_LAST_ARGUMENT {
+          create_function(fTEXTEDIT_GET_NUMBERED);
+      }
+    | tTEXTEDIT tGETNUM string_expression ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fTEXTEDIT_GET_NAMED);
+      }
+    | tCOLUMNBOX tCOUNT string_expression %prec GUI_LAST_ARGUMENT { create_function(fCOLUMNBOX_COUNT); }
+    | tLISTBOX tCOUNT string_expression %prec GUI_LAST_ARGUMENT { create_function(fLISTBOX_COUNT); }
+    | tTREEBOX tCOUNT string_expression %prec GUI_LAST_ARGUMENT { create_function(fTREEBOX_COUNT); }
+    | tDROPBOX tCOUNT string_expression %prec GUI_LAST_ARGUMENT { create_function(fDROPBOX_COUNT); }
+    | tDRAW tGETNUM string_expression ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fDRAW_GET_FONT);
+      }
+    | tDRAW tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fDRAW_GET); }
+    | tDRAW tIMAGE expression ',' expression ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fDRAW_IMAGE_AT);
+      }
+    | tDRAW tIMAGE image_corners ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fDRAW_IMAGE_RECT);
+      }
+    | tSVG corners ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fSVG); }
+    | tSCROLLBAR tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fSCROLLBAR_GET); }
+    | tSPLITVIEW tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT { create_function(fSPLITVIEW_GET); }
+    | tSTACKVIEW tGETNUM string_expression %prec GUI_LAST_ARGUMENT { create_function(fSTACKVIEW_GET); }
+    | tTABVIEW tGETNUM string_expression %prec GUI_LAST_ARGUMENT { create_function(fTABVIEW_GET); }
+    | tSPINCONTROL tGETNUM string_expression %prec GUI_LAST_ARGUMENT { create_function(fSPINCONTROL_GET); }
+    | tSLIDER tGETNUM string_expression %prec GUI_LAST_ARGUMENT { create_function(fSLIDER_GET); }
+    | tCOLORCONTROL tGETNUM string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fCOLORCONTROL_GET);
+      }
+    | tPRINTER string_expression ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fPRINTER);
+      }
+    | tALERT string_expression ',' string_expression ',' string_expression ',' string_expression ',' string_expression
+      %prec GUI_LAST_ARGUMENT { create_function(fALERT); }
     ;
 
 gui_string_function: tMESSAGE { create_function(fMESSAGE); }
     | tMESSAGE '(' ')' { create_function(fMESSAGE); }
     | tTRANSLATE '(' string_expression ')' { create_function(fTRANSLATE); }
+    | tCLIPBOARD tPASTE { create_function(fCLIPBOARD_PASTE); }
+    | tFILEPANEL tLOAD string_expression %prec GUI_LAST_ARGUMENT { create_function(fFILEPANEL_LOAD); }
+    | tFILEPANEL tSAVE string_expression %prec GUI_LAST_ARGUMENT { create_function(fFILEPANEL_SAVE); }
+    | tFILEPANEL tSAVE string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fFILEPANEL_SAVE_NAMED);
+      }
+    | tMOUSE tMESSAGE string_expression %prec GUI_LAST_ARGUMENT { create_function(fMOUSE_MESSAGE); }
+    | tKEYBOARD tMESSAGE string_expression %prec GUI_LAST_ARGUMENT { create_function(fKEYBOARD_MESSAGE); }
+    | tTEXTEDIT tGET string_expression %prec GUI_LAST_ARGUMENT { create_function(fTEXTEDIT_GET_TEXT); }
+    | tTEXTEDIT tGET string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(fTEXTEDIT_GET_LINE); }
+    | tTEXTCONTROL tGET string_expression %prec GUI_LAST_ARGUMENT { create_function(fTEXTCONTROL_GET); }
+    | tCOLUMNBOX tGET string_expression ',' expression ',' expression %prec GUI_LAST_ARGUMENT {
+          create_function(fCOLUMNBOX_GET);
+      }
+    | tCALENDAR tGET string_expression %prec GUI_LAST_ARGUMENT { create_function(fCALENDAR_GET); }
+    | tLISTBOX tGET string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(fLISTBOX_GET); }
+    | tTREEBOX tGET string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(fTREEBOX_GET); }
+    | tDROPBOX tGET string_expression ',' expression %prec GUI_LAST_ARGUMENT { create_function(fDROPBOX_GET); }
+    | tPOPUPMENU expression ',' expression ',' string_expression ',' string_expression %prec GUI_LAST_ARGUMENT {
+          create_function(fPOPUPMENU);
+      }
+    | tDRAW tGET string_expression %prec GUI_LAST_ARGUMENT { create_function(fDRAW_GET_TEXT); }
     ;
 
 %%

@@ -1,7 +1,6 @@
 // The application object's window and view operations on the offscreen platform: window options
 // as Qt sees them, layouts on resize, the texts queued for message$, and the metrics.
 #include <QApplication>
-#include <QDir>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -13,6 +12,8 @@
 #include "gui/app/gui_error.h"
 #include "gui/app/vek_interface.h"
 #include "gui/windows/vek_window.h"
+#include "gui/windows/view_operations.h"
+#include "gui/windows/window_operations.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ class WindowsTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-windows-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
-        app->OpenWindow({100, 100, 299, 199}, "Main", "Main");
+        app = std::make_unique<VekInterface>();
+        OpenWindow(*app, {100, 100, 299, 199}, "Main", "Main");
         window = qobject_cast<VekWindow*>(top_level("Main"));
         QVERIFY(window);
     }
@@ -55,7 +55,7 @@ private slots:
         QWidget* view = window->findChild<QWidget*>("Main");
         QVERIFY(view);
         QCOMPARE(view->geometry(), window->rect());
-        app->WindowSet("ResizeTo", 299, 149, "Main");
+        WindowSet(*app, "ResizeTo", 299, 149, "Main");
         QCOMPARE(view->geometry(), QRect(0, 0, 300, 150));
     }
 
@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, closable);
         QFETCH(bool, zoomable);
         QFETCH(bool, minimizable);
-        app->WindowSet("Flags", words.toStdString(), "Main");
+        WindowSet(*app, "Flags", words.toStdString(), "Main");
         Qt::WindowFlags flags = window->windowFlags();
         bool customised = flags.testFlag(Qt::CustomizeWindowHint);
         QCOMPARE(!customised || flags.testFlag(Qt::WindowCloseButtonHint), closable);
@@ -84,14 +84,14 @@ private slots:
     }
 
     void not_resizable_holds_size_but_program_resizes() {
-        app->WindowSet("Flags", "Not-H-Resizable", "Main");
+        WindowSet(*app, "Flags", "Not-H-Resizable", "Main");
         QCOMPARE(window->minimumWidth(), 200);
         QCOMPARE(window->maximumWidth(), 200);
         QCOMPARE(window->maximumHeight(), 3001);
-        app->WindowSet("ResizeTo", 249, 99, "Main");
+        WindowSet(*app, "ResizeTo", 249, 99, "Main");
         QCOMPARE(window->width(), 250);
         QCOMPARE(window->maximumWidth(), 250);
-        QCOMPARE(app->WindowGet("Main", "minimum-width"), 10);
+        QCOMPARE(WindowGet(*app, "Main", "minimum-width"), 10);
     }
 
     void looks_data() {
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, look);
         QFETCH(int, type);
         QFETCH(int, hint);
-        app->WindowSet("Look", look.toStdString(), "Main");
+        WindowSet(*app, "Look", look.toStdString(), "Main");
         QCOMPARE(int(window->windowType()), type);
         if (hint) QVERIFY(window->windowFlags().testFlag(Qt::WindowType(hint)));
     }
@@ -130,7 +130,7 @@ private slots:
         QFETCH(int, modality);
         QFETCH(bool, on_top);
         QFETCH(int, type);
-        app->WindowSet("Feel", feel.toStdString(), "Main");
+        WindowSet(*app, "Feel", feel.toStdString(), "Main");
         QCOMPARE(int(window->windowModality()), modality);
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on_top);
         QCOMPARE(int(window->windowType()), type);
@@ -138,17 +138,17 @@ private slots:
     }
 
     void minimize_twice_restores() {
-        app->WindowSet("minimize", "Main");
+        WindowSet(*app, "minimize", "Main");
         QVERIFY(window->isMinimized());
-        app->WindowSet("minimize", "Main");
+        WindowSet(*app, "minimize", "Main");
         QVERIFY(!window->isMinimized());
     }
 
     void hide_suspends_drawing() {
-        app->WindowHide("Main");
+        WindowHide(*app, "Main");
         QVERIFY(!window->updatesEnabled());
         QVERIFY(window->isVisible());
-        app->WindowShow("Main");
+        WindowShow(*app, "Main");
         QVERIFY(window->updatesEnabled());
     }
 
@@ -168,26 +168,26 @@ private slots:
     void layout_on_resize() {
         QFETCH(QString, layout);
         QFETCH(QRect, after);
-        app->WindowSet("ResizeTo", 199, 99, "Main");
-        app->SetLayout(layout.toStdString(), "Main");
-        app->View({10, 10, 49, 29}, "v", "Main");
+        WindowSet(*app, "ResizeTo", 199, 99, "Main");
+        SetLayout(*app, layout.toStdString(), "Main");
+        View(*app, {10, 10, 49, 29}, "v", "Main");
         QWidget* view = window->findChild<QWidget*>("v");
         QCOMPARE(view->geometry(), QRect(QPoint(10, 10), QPoint(49, 29)));
-        app->WindowSet("ResizeTo", 299, 159, "Main");
+        WindowSet(*app, "ResizeTo", 299, 159, "Main");
         QCOMPARE(view->geometry(), after);
     }
 
     void layout_applies_only_to_later_views() {
-        app->View({10, 10, 49, 29}, "before", "Main");
-        app->SetLayout("none", "Main");
-        app->View({10, 10, 49, 29}, "after", "Main");
-        app->WindowSet("ResizeTo", 299, 159, "Main");
+        View(*app, {10, 10, 49, 29}, "before", "Main");
+        SetLayout(*app, "none", "Main");
+        View(*app, {10, 10, 49, 29}, "after", "Main");
+        WindowSet(*app, "ResizeTo", 299, 159, "Main");
         QCOMPARE(window->findChild<QWidget*>("before")->geometry().topLeft(), QPoint(110, 70));
         QCOMPARE(window->findChild<QWidget*>("after")->geometry().topLeft(), QPoint(10, 10));
     }
 
     void close_box_queues_requests_in_window_order() {
-        app->OpenWindow({0, 0, 99, 99}, "Second", "Second");
+        OpenWindow(*app, {0, 0, 99, 99}, "Second", "Second");
         QWidget* second = top_level("Second");
         second->close();
         window->close();
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(app->GetMessageString(), std::string());
         second->close();
-        QCOMPARE(app->CloseWindow("Second"), 1);
+        QCOMPARE(CloseWindow(*app, "Second"), 1);
         QCOMPARE(app->GetMessageString(), std::string());
     }
 
@@ -211,11 +211,11 @@ private slots:
     }
 
     void drops_on_a_drop_zone() {
-        app->View({0, 0, 49, 49}, "zone", "Main");
+        View(*app, {0, 0, 49, 49}, "zone", "Main");
         QWidget* zone = window->findChild<QWidget*>("zone");
         drop_files(zone, {"/tmp/ignored"});
         QCOMPARE(app->GetMessageString(), std::string());
-        app->DropZone("zone");
+        DropZone(*app, "zone");
         drop_files(zone, {"/tmp/one", "/tmp/two"});
         window->close();
         QCOMPARE(app->GetMessageString(),
@@ -237,10 +237,10 @@ private slots:
         QFETCH(int, operation);
         QFETCH(QString, message);
         const std::function<void()> operations[] = {
-            [&] { app->View({0, 0, 9, 9}, "v", "nothing"); },
-            [&] { app->WindowSet("Colour", "red", "Main"); },
-            [&] { app->WindowSet("GrowTo", 1, 2, "Main"); },
-            [&] { app->WindowClear("Main"); },
+            [&] { View(*app, {0, 0, 9, 9}, "v", "nothing"); },
+            [&] { WindowSet(*app, "Colour", "red", "Main"); },
+            [&] { WindowSet(*app, "GrowTo", 1, 2, "Main"); },
+            [&] { WindowClear(*app, "Main"); },
         };
         try {
             operations[operation]();
@@ -252,13 +252,13 @@ private slots:
 
     void metrics() {
         QSize screen = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(app->DesktopParam(true), screen.width());
-        QCOMPARE(app->DesktopParam(false), screen.height());
-        QCOMPARE(app->MenuHeight(), -1);
+        QCOMPARE(DesktopParam(*app, true), screen.width());
+        QCOMPARE(DesktopParam(*app, false), screen.height());
+        QCOMPARE(MenuHeight(*app), -1);
         auto* bar = new QMenuBar(window->findChild<QWidget*>("Main"));
         bar->setObjectName("menubar");
         bar->setGeometry(0, 0, 200, 22);
-        QCOMPARE(app->MenuHeight(), 21);
+        QCOMPARE(MenuHeight(*app), 21);
     }
 
 private:

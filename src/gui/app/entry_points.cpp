@@ -1,79 +1,125 @@
 // The library's entry points: the application's life on the main thread, and the one blocking call
 // by which the interpreter thread has an operation run on it.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLoggingCategory>
+#include <QString>
+#include <QtGlobal>
 #include <QMetaObject>
 
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "gui/api/vekgui.h"
 #include "gui/app/gui_error.h"
+#include "gui/app/gui_handlers.h"
 #include "gui/app/vek_interface.h"
-#include "gui/gui_api.h"
 
 namespace {
 
 // Set while the event loop runs; read by the interpreter thread only between `ready` and `quit`.
 VekInterface* application = nullptr;
 
-// The scripting socket lives in the user's runtime directory, which only exists in a desktop
-// session; elsewhere it is made here, private to the user, as Qt would make it.
-bool provide_runtime_directory(const std::string& path, std::string& failure) {
-    QString directory = QString::fromStdString(path);
-    if (QDir().mkpath(directory) &&
-        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return true;
-    failure = "can not make the runtime directory " + path;
-    return false;
+// The texts handed back to the interpreter, kept until the next call of the same entry point.
+std::string run_failure, call_failure, collected;
+
+// Qt's messages: the failures that end the GUI go to the interpreter, which ends the program with
+// a clear report; the rest concern Qt, not the program, and would land amid the program's output,
+// so they are shown only when QT_LOGGING_RULES asks for Qt's messages.
+void (*report_failure)(const char* text) = nullptr;
+QtMessageHandler qt_own_handler = nullptr;
+bool event_loop_started = false;
+
+// Qt's "no platform plugin could be initialized" message ends with the list of those it has.
+std::string platform_failure(const QString& message) {
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(':', 0, 0);
+    static const QString available = "Available platform plugins are: ";
+    qsizetype at = message.indexOf(available);
+    if (at < 0) return "Can not open a window: " + message.section('\n', 0, 0).toStdString();
+    QString names = message.mid(at + available.size()).section('\n', 0, 0);
+    if (names.endsWith('.')) names.chop(1);
+    return "Can not open a window: Qt has no platform \"" + platform.toStdString() + "\" (it has " +
+           names.toStdString() + ")";
 }
 
-bool run(const GuiStart& start, std::string& failure) {
-    if (!provide_runtime_directory(start.runtime_directory, failure)) return false;
-    // Qt's own debug output and warnings (a missing XDG_RUNTIME_DIR, what the offscreen platform
-    // does not support) concern Qt, not the program, and would land amid the program's output.
-    // QT_LOGGING_RULES still turns them on.
-    QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
+void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt ends the process by itself when the X server goes away, right after saying so.
+    if (message.startsWith("The X11 connection broke"))
+        report_failure("Lost the connection to the display (the X server went away)");
+    if (type == QtFatalMsg) {
+        std::string text = event_loop_started ? "The GUI failed: " + message.section('\n', 0, 0).toStdString()
+                                              : platform_failure(message);
+        report_failure(text.c_str());
+    }
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) qt_own_handler(type, context, message);
+}
+
+const char* run(const VekGuiStart* start) {
+    report_failure = start->failed;
+    qt_own_handler = qInstallMessageHandler(on_qt_message);
     // Qt keeps argc and argv for the application's lifetime and takes its own options out of
     // them, so it gets only the program's name, never the program's arguments.
     static std::string name;
     static char* arguments[2];
     static int count = 1;
-    name = start.program_name;
+    name = start->program_name;
     arguments[0] = name.data();
     QApplication qt(count, arguments);
     // Only the program ends itself, never the last closed window.
     qt.setQuitOnLastWindowClosed(false);
-    VekInterface vek(start.scripting_socket);
+    VekInterface vek;
     application = &vek;
-    QMetaObject::invokeMethod(&vek, start.ready, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &vek,
+        [start] {
+            event_loop_started = true;
+            start->ready(start->ready_context);
+        },
+        Qt::QueuedConnection);
     int status = qt.exec();
     application = nullptr;
-    if (status != 0) failure = "the GUI ended with status " + std::to_string(status);
-    return status == 0;
+    if (status == 0) return nullptr;
+    run_failure = "the GUI ended with status " + std::to_string(status);
+    return run_failure.c_str();
 }
 
-bool call(const std::function<void(VekOperations&)>& op, std::string& error) {
+const char* call(std::int32_t table, std::int32_t kind, const VekGuiValue* arguments, std::int32_t,
+                 VekGuiValue* result) {
+    const GuiHandler* handler = find_gui_handler(table, kind);
+    if (!handler) {
+        call_failure = "the GUI library has no operation for this statement";
+        return call_failure.c_str();
+    }
     bool ran = false, stopped = false;
+    *result = VekGuiValue{};
     QMetaObject::invokeMethod(
         application,
         [&] {
             ran = true;
+            // Nothing thrown may leave the library: a GUI error ends the program, anything else
+            // (memory running out, say) is reported the same way.
             try {
-                op(*application);
+                handler->run(*application, arguments, *result);
             } catch (const GuiError& failure) {
                 stopped = true;
-                error = failure.what();
+                call_failure = failure.what();
+            } catch (const std::exception& failure) {
+                stopped = true;
+                call_failure = std::string("the GUI failed: ") + failure.what();
             }
         },
         Qt::BlockingQueuedConnection);
     // Qt drops a pending blocking call without running it when the application goes away.
     if (!ran) {
-        error = "the GUI has ended";
-        return false;
+        call_failure = "the GUI has ended";
+        return call_failure.c_str();
     }
-    return !stopped;
+    return stopped ? call_failure.c_str() : nullptr;
 }
 
-std::string collect_messages() { return application->GetMessageString(); }
+VekGuiText collect_messages(VekGuiText application_texts) {
+    collected = application->GetMessageString(std::string_view(application_texts.bytes, application_texts.length));
+    return {collected.data(), collected.size()};
+}
 
 void quit() {
     QMetaObject::invokeMethod(
@@ -85,8 +131,8 @@ void quit() {
         Qt::QueuedConnection);
 }
 
-const GuiEntryPoints entry_points = {run, call, collect_messages, quit};
+const VekGuiLibrary library = {run, call, collect_messages, quit};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const GuiEntryPoints* vekgui_entry_points() { return &entry_points; }
+extern "C" __attribute__((visibility("default"))) const VekGuiLibrary* vekgui_library() { return &library; }

@@ -4,13 +4,13 @@
 #include <QEvent>
 
 #include "gui/app/gui_error.h"
+#include "gui/app/identifiers.h"
+#include "gui/windows/resize_follower.h"
+#include "gui/windows/resizing_mode.h"
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 
-VekInterface::VekInterface(const std::string& scripting_socket) : scripting_(queue_) {
-    qApp->installEventFilter(this);
-    scripting_.listen(scripting_socket);
-}
+VekInterface::VekInterface() { qApp->installEventFilter(this); }
 
 VekInterface::~VekInterface() { ExitRequested(); }
 
@@ -18,6 +18,10 @@ void VekInterface::ExitRequested() {
     for (const QPointer<VekWindow>& window : windows_) delete window.data();
     windows_.clear();
 }
+
+void VekInterface::add_window(VekWindow* window) { windows_.push_back(window); }
+
+void VekInterface::forget_window(VekWindow* window) { std::erase(windows_, window); }
 
 void VekInterface::Error(const std::string& id, const char* type) {
     throw GuiError("\"" + id + "\" is not of type " + type);
@@ -39,8 +43,55 @@ VekView* VekInterface::find_view(const std::string& id) const {
     return view;
 }
 
-VekWindow* VekInterface::window_of(VekView* view) const {
-    auto* window = qobject_cast<VekWindow*>(view->window());
+VekWindow* VekInterface::window_of(QWidget* widget) const {
+    auto* window = qobject_cast<VekWindow*>(widget->window());
     if (!window) ErrorGen("Unable to lock window");
     return window;
+}
+
+void VekInterface::remove_children(QWidget* widget) {
+    for (QWidget* descendant : widget->findChildren<QWidget*>()) registry_.DelView(descendant);
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
+VekInterface::Parent VekInterface::parent_for_new(const std::string& parent_id) const {
+    VekView* view = find_view(parent_id);
+    return {view, window_of(view)};
+}
+
+void VekInterface::add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const {
+    set_identifier(control, id);
+    control->setParent(parent.view);
+    int layout = parent.window->layout();
+    ResizeFollower::attach(control, layout == resizing::standard ? standard_mode : layout);
+    control->show();
+}
+
+namespace {
+
+// The widget itself or the first one below it with that name, depth first.
+QWidget* named_below(QWidget* widget, const QString& name) {
+    if (widget->objectName() == name) return widget;
+    for (QObject* child : widget->children()) {
+        if (!child->isWidgetType()) continue;
+        if (QWidget* found = named_below(static_cast<QWidget*>(child), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* VekInterface::search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const {
+    QString name = identifier_name(id);
+    for (const VekList::Entry& entry : registry_.entries()) {
+        auto* view = qobject_cast<VekView*>(entry.view.data());
+        if (!view || !qobject_cast<VekWindow*>(view->window())) continue;
+        QWidget* named = named_below(view, name);
+        if (named && accepts(named)) return named;
+    }
+    return nullptr;
+}
+
+QWidget* VekInterface::find_any(const std::string& id) const {
+    return search_controls(id, [](QWidget*) { return true; });
 }

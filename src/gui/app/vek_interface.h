@@ -1,46 +1,66 @@
-// The application object: owns every GUI operation, the view registry, the message queue and the
-// scripting server. It lives on the GUI thread; the interpreter reaches its operations only through
-// the entry point `call`, which runs them there one at a time.
+// The application object: the view registry, the message queue and the program's windows, with the typed lookups that operations start from. It lives on the GUI thread;
+// the operations (in the area folders) reach it as their first parameter, and the interpreter
+// reaches them only through the entry point `call`, which runs them there one at a time.
 #pragma once
 #include <QObject>
 #include <QPointer>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/app/message_queue.h"
-#include "gui/app/scripting_server.h"
-#include "gui/gui_api.h"
-#include "gui/windows/vek_list.h"
+#include "gui/app/vek_list.h"
 
+class QWidget;
 class VekView;
 class VekWindow;
 
-class VekInterface : public QObject, public VekOperations {
+class VekInterface : public QObject {
     Q_OBJECT
 public:
-    explicit VekInterface(const std::string& scripting_socket);
+    VekInterface();
     ~VekInterface() override;
 
-    // Windows (gui/windows/window_operations.cpp).
-    void OpenWindow(const Rect& frame, const std::string& id, const std::string& title) override;
-    int CloseWindow(const std::string& id) override;
-    void SetLayout(const std::string& layout, const std::string& id) override;
-    void WindowSet(const std::string& option, const std::string& value, const std::string& id) override;
-    void WindowSet(const std::string& option, const std::string& id) override;
-    void WindowSet(const std::string& option, double x, double y, const std::string& id) override;
-    void WindowShow(const std::string& id) override;
-    void WindowHide(const std::string& id) override;
-    int WindowGet(const std::string& id, const std::string& option) override;
-    int DesktopParam(bool width) override;
+    VekList& registry() { return registry_; }
+    MessageQueue& queue() { return queue_; }
 
-    // Views (gui/windows/view_operations.cpp).
-    void View(const Rect& frame, const std::string& id, const std::string& parent) override;
-    void WindowClear(const std::string& id) override;
-    void DropZone(const std::string& id) override;
-    int MenuHeight() override;
+    // The program's windows, in the order they were opened.
+    const std::vector<QPointer<VekWindow>>& windows() const { return windows_; }
+    void add_window(VekWindow* window);
+    void forget_window(VekWindow* window);
 
-    // Everything queued for `message$`; callable from any thread.
-    std::string GetMessageString() { return queue_.collect(); }
+    // The registered view with that identifier, or Error(id, "VIEW").
+    VekView* find_view(const std::string& id) const;
+    // The program's window that holds the widget, or ErrorGen("Unable to lock window").
+    VekWindow* window_of(QWidget* widget) const;
+
+    // Where a new control or view goes: the registered view of that identifier and its window.
+    struct Parent {
+        VekView* view;
+        VekWindow* window;
+    };
+    Parent parent_for_new(const std::string& parent_id) const;
+    // Adds a new control, named by its identifier, as the last child of the parent and shows it.
+    // It follows its parent's resizing by the window's layout, or by standard_mode while the
+    // layout is standard.
+    void add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const;
+
+    // The control of that identifier and kind, searched below every registered view in the order
+    // of registration; the first view below which one lies wins. Error(id, type) when none is.
+    template <typename Kind>
+    Kind* find_control(const std::string& id, const char* type) const {
+        QWidget* found = search_controls(id, [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; });
+        if (!found) Error(id, type);
+        return static_cast<Kind*>(found);
+    }
+    // The view or control of that identifier, of any kind; null when there is none.
+    QWidget* find_any(const std::string& id) const;
+    // Unregisters and destroys everything below the widget.
+    void remove_children(QWidget* widget);
+
+    // Everything queued for `message$`, with the texts other programs sent to the application in
+    // their place; callable from any thread.
+    std::string GetMessageString(std::string_view application_texts = {}) { return queue_.collect(application_texts); }
 
     // Closes every window: the program has ended.
     void ExitRequested();
@@ -55,14 +75,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The common first step of view operations: the registered view and its window.
-    VekView* find_view(const std::string& id) const;
-    VekWindow* window_of(VekView* view) const;
-    // Unregisters and destroys everything below view.
-    void RemoveView(QWidget* view);
+    QWidget* search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const;
 
     VekList registry_;
     MessageQueue queue_;
-    ScriptingServer scripting_;
-    std::vector<QPointer<VekWindow>> windows_;  // in the order they were opened
+    std::vector<QPointer<VekWindow>> windows_;
 };

@@ -4,18 +4,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <functional>
+#include <string>
 #include <thread>
 
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
 #include "gui/bridge/gui_loader.h"
+#include "gui/api/gui_values.h"
 #include "gui/bridge/message_send.h"
 #include "gui/bridge/processes.h"
-#include "gui/gui_functions.h"
-#include "gui/gui_host.h"
-#include "gui/option_words.h"
+#include "gui/bridge/scripting_receiver.h"
+#include "gui/bridge/gui_host.h"
+#include "gui/api/option_words.h"
 #include "io/streams.h"
 
 int winopened = 0;
@@ -30,109 +30,81 @@ constexpr auto message_pause = std::chrono::milliseconds(80);
 constexpr int tab_height = 25;
 constexpr int scrollbar_width = 14;
 
-int current_line = 0;
-std::string current_file;
-
 // The end of the run pauses while windows are open.
 const bool window_count_known = (open_window_count = [] { return winopened; }, true);
 
-// Runs op on the GUI thread; false when the GUI can not start, which is reported as an error.
-bool on_gui(const std::function<void(VekOperations&)>& op) {
-    const GuiEntryPoints* gui = gui_library();
-    if (!gui) {
-        error(ERROR, gui_failure());
-        return false;
-    }
-    std::string failure;
-    if (!gui->call(op, failure)) vi_ErrorGen(failure);
-    return true;
+// The library, started when needed; null after reporting why it can not start.
+const VekGuiLibrary* started_library() {
+    const VekGuiLibrary* gui = gui_library();
+    if (!gui) error(ERROR, gui_failure());
+    return gui;
+}
+
+// The text results of the bridges' own work, kept until the next one.
+VekGuiValue own_text(std::string text) {
+    static std::string kept;
+    kept = std::move(text);
+    return text_value(kept);
+}
+
+int query(GuiQuery which) {
+    return static_cast<int>(number_of(run_in_library(gui_query_rows[which], nullptr)));
 }
 
 }  // namespace
 
-void vi_SetCurrentLineNumber(int line, const std::string& library) {
-    current_line = line;
-    current_file = library == "main" ? main_file_name : library;
+VekGuiValue run_in_library(const GuiRow& row, const VekGuiValue* arguments) {
+    VekGuiValue result{};
+    const VekGuiLibrary* gui = started_library();
+    if (!gui) return result;
+    if (const char* failure = gui->call(row.table, row.kind, arguments, row.call.count, &result))
+        stop_for_gui_error(failure);
+    return result;
 }
 
-std::string vi_GetApplicationDirectory() { return executable_directory(); }
+VekGuiValue vi_OpenWindow(const GuiRow& row, const VekGuiValue* arguments) {
+    // A window the GUI could not even start for is not counted: the run ends without a pause.
+    if (!started_library()) return {};
+    VekGuiValue result = run_in_library(row, arguments);
+    ++winopened;
+    return result;
+}
 
-void vi_ErrorGen(const std::string& text) {
+VekGuiValue vi_CloseWindow(const GuiRow& row, const VekGuiValue* arguments) {
+    VekGuiValue result = run_in_library(row, arguments);
+    if (number_of(result) == 1) --winopened;
+    return result;
+}
+
+// Programs are not translated: `localize` has no effect, with or without a catalogue name, so it
+// never starts the GUI.
+VekGuiValue vi_SetLocalize(const GuiRow&, const VekGuiValue*) { return {}; }
+
+VekGuiValue vi_SetLocalize2(const GuiRow&, const VekGuiValue*) { return {}; }
+
+VekGuiValue vi_CheckMessages(const GuiRow&, const VekGuiValue*) {
+    const VekGuiLibrary* gui = started_library();
+    if (!gui) return own_text("");
+    // Whatever the program printed reaches a pipe before it waits for the user.
     flush_output();
-    std::fprintf(stderr, "---Error in %s, line %d: %s\n---Error: Program stopped due to an error \n", current_file.c_str(),
-                 current_line, text.c_str());
-    std::fflush(stderr);
-    throw ProgramEnd{-1};
-}
-
-void vi_OpenWindow(const Rect& frame, const std::string& id, const std::string& title) {
-    if (on_gui([&](VekOperations& app) { app.OpenWindow(frame, id, title); })) ++winopened;
-}
-
-int vi_CloseWindow(const std::string& id) {
-    int closed = 0;
-    on_gui([&](VekOperations& app) { closed = app.CloseWindow(id); });
-    if (closed == 1) --winopened;
-    return closed;
-}
-
-void vi_WindowSet1(const std::string& option, const std::string& value, const std::string& window) {
-    on_gui([&](VekOperations& app) { app.WindowSet(option, value, window); });
-}
-
-void vi_WindowSet3(const std::string& option, double x, double y, const std::string& window) {
-    on_gui([&](VekOperations& app) { app.WindowSet(option, x, y, window); });
-}
-
-void vi_WindowSet4(const std::string& option, const std::string& window) {
-    on_gui([&](VekOperations& app) { app.WindowSet(option, window); });
-}
-
-void vi_WindowShow(const std::string& window) {
-    on_gui([&](VekOperations& app) { app.WindowShow(window); });
-}
-
-void vi_WindowHide(const std::string& window) {
-    on_gui([&](VekOperations& app) { app.WindowHide(window); });
-}
-
-void vi_SetLayout(const std::string& layout, const std::string& window) {
-    on_gui([&](VekOperations& app) { app.SetLayout(layout, window); });
-}
-
-int vi_WindowGet(const std::string& window, const std::string& option) {
-    int value = 0;
-    on_gui([&](VekOperations& app) { value = app.WindowGet(window, option); });
-    return value;
-}
-
-void vi_View(const Rect& frame, const std::string& id, const std::string& parent) {
-    on_gui([&](VekOperations& app) { app.View(frame, id, parent); });
-}
-
-void vi_WindowClear(const std::string& id) {
-    on_gui([&](VekOperations& app) { app.WindowClear(id); });
-}
-
-void vi_DropZone(const std::string& id) {
-    on_gui([&](VekOperations& app) { app.DropZone(id); });
-}
-
-std::string vi_CheckMessages() {
-    const GuiEntryPoints* gui = gui_library();
-    if (!gui) {
-        error(ERROR, gui_failure());
-        return "";
-    }
     std::this_thread::sleep_for(message_pause);
-    return gui->collect_messages();
+    std::string received = take_scripting_texts();
+    VekGuiText texts = gui->collect_messages({received.data(), received.size()});
+    return own_text(std::string(texts.bytes, texts.length));
 }
 
-int vi_MessageSend(const std::string& signature, const std::string& text) {
-    return send_scripting_text(signature, text);
+VekGuiValue vi_WindowCount(const GuiRow&, const VekGuiValue*) { return number_value(winopened); }
+
+// The text stands for itself, whatever its length.
+VekGuiValue vi_Translate(const GuiRow&, const VekGuiValue* arguments) { return arguments[0]; }
+
+VekGuiValue vi_MessageSend(const GuiRow&, const VekGuiValue* arguments) {
+    return number_value(send_scripting_text(text_of(arguments[0]), text_of(arguments[1])));
 }
 
-int vi_ThreadKill(const std::string& option, int id) {
+VekGuiValue vi_ThreadKill(const GuiRow&, const VekGuiValue* arguments) {
+    std::string option = text_of(arguments[0]);
+    int id = arguments[1].as.integer;
     if (has_word(option, "threadid")) {
         // Linux ends single threads only from inside: of this program's threads the interpreter
         // is the one that can stop, and stopping it ends the program at once.
@@ -140,38 +112,32 @@ int vi_ThreadKill(const std::string& option, int id) {
             flush_output();
             throw ProgramEnd{0};
         }
-        return 0;
+        return number_value(0);
     }
-    if (has_word(option, "teamid")) return kill_process(id) ? 1 : 0;
-    vi_ErrorGen("Unknown Option");
+    if (has_word(option, "teamid")) return number_value(kill_process(id) ? 1 : 0);
+    stop_for_gui_error("Unknown Option");
 }
 
-int vi_ThreadGet(const std::string& option, const std::string& name) {
-    if (has_word(option, "threadid")) return find_own_thread(name);
-    if (has_word(option, "teamid")) return find_process(name);
-    vi_ErrorGen("Unknown Option");
+VekGuiValue vi_ThreadGet(const GuiRow&, const VekGuiValue* arguments) {
+    std::string option = text_of(arguments[0]);
+    std::string name = text_of(arguments[1]);
+    if (has_word(option, "threadid")) return number_value(find_own_thread(name));
+    if (has_word(option, "teamid")) return number_value(find_process(name));
+    stop_for_gui_error("Unknown Option");
 }
 
-int vi_DesktopWidth() {
-    int width = 0;
-    on_gui([&](VekOperations& app) { width = app.DesktopParam(true); });
-    return width;
-}
+int vi_DesktopWidth() { return query(qDESKTOP_WIDTH); }
 
-int vi_DesktopHeight() {
-    int height = 0;
-    on_gui([&](VekOperations& app) { height = app.DesktopParam(false); });
-    return height;
-}
+int vi_DesktopHeight() { return query(qDESKTOP_HEIGHT); }
 
 int vi_MenuHeight() {
     // Without a running GUI there is no menu bar, and no reason to start the GUI to say so.
     if (!gui_running()) return -1;
-    int height = -1;
-    on_gui([&](VekOperations& app) { height = app.MenuHeight(); });
-    return height;
+    return query(qMENU_HEIGHT);
 }
 
 int vi_TabHeight() { return tab_height; }
 
 int vi_ScrollbarWidth() { return scrollbar_width; }
+
+std::string vi_GetApplicationDirectory() { return executable_directory(); }

@@ -1,46 +1,43 @@
-// The bridge between the interpreter and the GUI library: one vi_ function per operation variant.
-// Each takes its arguments converted to the library's types and runs its operation on the GUI
-// thread, starting the GUI on first use. When the GUI can not start, the program stops with an
-// error at the current line; a GUI error inside an operation prints its two lines and ends the
-// program with exit code -1 at once. The functions that need no application (sending texts, the
-// thread functions) run on the interpreter thread and never start the GUI.
+// The bridge between the interpreter and the GUI library. A row's operation runs in the library on
+// the GUI thread, started on first use; the bridges named here do more or other work than that on
+// the interpreter thread. Each takes the operation's arguments in the operation's order, already
+// converted, and returns its result. When the GUI can not start, the program stops with an error
+// at the current line; a GUI error inside an operation prints its two lines and ends the program
+// with exit code -1 at once.
 #pragma once
 #include <string>
 
-#include "gui/gui_api.h"
+#include "gui/api/gui_rows.h"
+#include "gui/api/vekgui.h"
 
 // Windows opened minus windows closed: `window count` and the end of the run read it.
 extern int winopened;
 
-// Where the program is, for the reports of GUI errors: the line and the short name of the
-// library of the command that calls the operation ("main" for the main program).
-void vi_SetCurrentLineNumber(int line, const std::string& library);
+using GuiBridge = VekGuiValue (*)(const GuiRow& row, const VekGuiValue* arguments);
+
+// Runs the row's operation in the library.
+VekGuiValue run_in_library(const GuiRow& row, const VekGuiValue* arguments);
+
+// The bridges of the rows whose mode is BRIDGE.
+VekGuiValue vi_OpenWindow(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_CloseWindow(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_SetLocalize(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_SetLocalize2(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_CheckMessages(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_WindowCount(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_Translate(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_MessageSend(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_ThreadKill(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_ThreadGet(const GuiRow& row, const VekGuiValue* arguments);
+
+// What `peek` asks of the GUI: the main screen's size (starts the GUI), the height of the first
+// window's menu bar named "menubar" (-1 without one, and without starting the GUI), and the fixed
+// metrics of tab views and scroll bars.
+int vi_DesktopWidth();
+int vi_DesktopHeight();
+int vi_MenuHeight();
+int vi_TabHeight();
+int vi_ScrollbarWidth();
 
 // The directory that holds the interpreter's executable, for peek$("directory").
 std::string vi_GetApplicationDirectory();
-
-// Reports a failure the way operations do ("Unknown Option"): the error line, the stop line, and
-// the end of the program with exit code -1.
-[[noreturn]] void vi_ErrorGen(const std::string& text);
-
-// Windows.
-void vi_OpenWindow(const Rect& frame, const std::string& id, const std::string& title);
-int vi_CloseWindow(const std::string& id);
-void vi_WindowSet1(const std::string& option, const std::string& value, const std::string& window);
-void vi_WindowSet3(const std::string& option, double x, double y, const std::string& window);
-void vi_WindowSet4(const std::string& option, const std::string& window);
-void vi_WindowShow(const std::string& window);
-void vi_WindowHide(const std::string& window);
-void vi_SetLayout(const std::string& layout, const std::string& window);
-int vi_WindowGet(const std::string& window, const std::string& option);
-
-// Views.
-void vi_View(const Rect& frame, const std::string& id, const std::string& parent);
-void vi_WindowClear(const std::string& id);
-void vi_DropZone(const std::string& id);
-
-// Messages and other programs.
-std::string vi_CheckMessages();
-int vi_MessageSend(const std::string& signature, const std::string& text);
-int vi_ThreadKill(const std::string& option, int id);
-int vi_ThreadGet(const std::string& option, const std::string& name);

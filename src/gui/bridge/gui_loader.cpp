@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "gui/gui_api.h"
+#include "gui/api/vekgui.h"
 
 namespace {
 
@@ -22,11 +22,14 @@ std::string executable_directory() {
     return exe.substr(0, exe.find_last_of('/'));
 }
 
-const GuiEntryPoints* load_gui_library(std::string& failure) {
+const VekGuiLibrary* load_gui_library(std::string& failure) {
     std::vector<std::string> candidates;
     std::string beside = executable_directory();
-    if (!beside.empty()) candidates.push_back(beside + "/" + library_file);
-    candidates.push_back(std::string(VEK_GUI_LIBRARY_DIR) + "/" + library_file);
+    if (!beside.empty()) {
+        candidates.push_back(beside + "/" + library_file);
+        candidates.push_back(beside + "/" VEK_GUI_LIBRARY_FROM_BIN "/" + library_file);
+    }
+    candidates.push_back(VEK_GUI_LIBRARY_DIR "/" + std::string(library_file));
 
     // dlerror's texts name the file they are about.
     std::string reasons;
@@ -37,10 +40,9 @@ const GuiEntryPoints* load_gui_library(std::string& failure) {
             reasons += dlerror();
             continue;
         }
-        using Entry = const GuiEntryPoints* (*)();
-        auto entry = reinterpret_cast<Entry>(dlsym(handle, VEKGUI_ENTRY_POINTS_SYMBOL));
+        auto entry = reinterpret_cast<VekGuiLibraryEntry>(dlsym(handle, VEKGUI_LIBRARY_SYMBOL));
         if (entry) return entry();
-        reasons += candidate + ": no " VEKGUI_ENTRY_POINTS_SYMBOL;
+        reasons += candidate + ": no " VEKGUI_LIBRARY_SYMBOL;
         dlclose(handle);
     }
     failure = "Can not load the GUI library: " + reasons;

@@ -7,11 +7,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/gui_api.h"
+// A rectangle as programs write it: left, top, right and bottom edge.
+struct Rect {
+    float left, top, right, bottom;
+};
+
+struct Point {
+    float x, y;
+};
 
 inline int to_coordinate(float value) {
     if (std::isnan(value)) return 0;
     return static_cast<int>(std::lround(std::clamp<float>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+}
+
+// A position or extent that a program gives as a number: truncated, and kept within what Qt's
+// rectangle arithmetic handles without overflowing.
+inline int to_extent_within_qt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp<double>(std::trunc(value), -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 inline QRect to_qrect(const Rect& rect) {

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QUrl>
 
+#include "gui/app/identifiers.h"
 #include "gui/app/window_texts.h"
 #include "gui/windows/vek_window.h"
 
@@ -24,7 +25,7 @@ bool has_local_files(const QMimeData* data) {
 }  // namespace
 
 VekView::VekView(const std::string& id, QWidget* parent) : QWidget(parent), id_(id) {
-    setObjectName(QString::fromStdString(id));
+    set_identifier(this, id);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, view_colour);
     setPalette(colours);

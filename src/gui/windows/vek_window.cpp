@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "gui/app/identifiers.h"
 #include "gui/app/window_texts.h"
 #include "gui/windows/geometry.h"
 #include "gui/windows/resizing_mode.h"
@@ -20,7 +21,7 @@ VekWindow::VekWindow(const std::string& id, std::shared_ptr<WindowTexts> texts)
       minimum_height_(opening_minimum),
       maximum_width_(opening_maximum),
       maximum_height_(opening_maximum) {
-    setObjectName(QString::fromStdString(id));
+    set_identifier(this, id);
     apply_size_limits(size());
 }
 

@@ -1,6 +1,8 @@
-// The view operations of the application object, and the metrics that depend on views.
+#include "gui/windows/view_operations.h"
+
 #include <QMenuBar>
 
+#include "gui/app/gui_handlers.h"
 #include "gui/app/vek_interface.h"
 #include "gui/windows/geometry.h"
 #include "gui/windows/resize_follower.h"
@@ -8,38 +10,38 @@
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 
-void VekInterface::View(const Rect& frame, const std::string& id, const std::string& parent) {
-    VekView* parent_view = find_view(parent);
-    VekWindow* window = window_of(parent_view);
-    auto* view = new VekView(id, parent_view);
+void View(VekInterface& app, const Rect& frame, const std::string& id, const std::string& parent) {
+    VekInterface::Parent at = app.parent_for_new(parent);
+    auto* view = new VekView(id, at.view);
     view->setGeometry(to_qrect(frame));
-    int layout = window->layout();
-    ResizeFollower::attach(view, layout == resizing::standard ? resizing::view_default : layout);
-    registry_.AddView(id, view);
-    view->show();
+    app.add_control(view, id, at, resizing::view_default);
+    app.registry().AddView(id, view);
 }
 
-void VekInterface::RemoveView(QWidget* view) {
-    for (QWidget* descendant : view->findChildren<QWidget*>()) registry_.DelView(descendant);
-    for (QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
-}
-
-void VekInterface::WindowClear(const std::string& id) {
-    VekView* view = find_view(id);
+void WindowClear(VekInterface& app, const std::string& id) {
+    VekView* view = app.find_view(id);
     // The view must be inside one of our windows, and not be a window's own view, which goes only
     // with the window.
-    VekWindow* window = window_of(view);
-    if (view->parentWidget() == window) ErrorGen("Unable to lock window");
-    RemoveView(view);
-    registry_.DelView(view);
+    VekWindow* window = app.window_of(view);
+    if (view->parentWidget() == window) VekInterface::ErrorGen("Unable to lock window");
+    app.remove_children(view);
+    app.registry().DelView(view);
     delete view;
 }
 
-void VekInterface::DropZone(const std::string& id) { find_view(id)->accept_file_drops(); }
+void DropZone(VekInterface& app, const std::string& id) { app.find_view(id)->accept_file_drops(); }
 
-int VekInterface::MenuHeight() {
-    for (const QPointer<VekWindow>& window : windows_) {
+int MenuHeight(VekInterface& app) {
+    for (const QPointer<VekWindow>& window : app.windows()) {
         if (auto* bar = window->findChild<QMenuBar*>("menubar")) return to_extent(bar->height());
     }
     return -1;
 }
+
+const GuiHandler view_handlers[] = {
+    GUI_STATEMENT(cVIEW, View),
+    GUI_STATEMENT(cWINCLEAR, WindowClear),
+    GUI_STATEMENT(cDROPZONE, DropZone),
+    GUI_QUERY(qMENU_HEIGHT, MenuHeight),
+};
+VEK_REGISTER_GUI_HANDLERS(view_handlers);

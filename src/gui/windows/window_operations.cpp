@@ -1,43 +1,44 @@
-// The window operations of the application object.
+#include "gui/windows/window_operations.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "builtins/integers.h"
+#include "gui/api/option_words.h"
+#include "gui/app/gui_handlers.h"
 #include "gui/app/vek_interface.h"
-#include "gui/option_words.h"
 #include "gui/windows/geometry.h"
 #include "gui/windows/resize_follower.h"
 #include "gui/windows/resizing_mode.h"
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 
-void VekInterface::OpenWindow(const Rect& frame, const std::string& id, const std::string& title) {
-    auto* window = new VekWindow(id, queue_.open_window());
+void OpenWindow(VekInterface& app, const Rect& frame, const std::string& id, const std::string& title) {
+    auto* window = new VekWindow(id, app.queue().open_window());
     window->setWindowTitle(QString::fromStdString(title));
     window->setGeometry(to_qrect(frame));
     auto* view = new VekView(id, window);
     view->setGeometry(window->rect());
     ResizeFollower::attach(view, resizing::follow_all);
-    registry_.AddView(id, view);
-    windows_.push_back(window);
+    app.registry().AddView(id, view);
+    app.add_window(window);
     window->show();
 }
 
-int VekInterface::CloseWindow(const std::string& id) {
-    VekWindow* window = window_of(find_view(id));
-    RemoveView(window);
-    std::erase(windows_, window);
-    queue_.close_window(window->shared_texts());
+int CloseWindow(VekInterface& app, const std::string& id) {
+    VekWindow* window = app.window_of(app.find_view(id));
+    app.remove_children(window);
+    app.forget_window(window);
+    app.queue().close_window(window->shared_texts());
     delete window;
     return 1;
 }
 
-void VekInterface::SetLayout(const std::string& layout, const std::string& id) {
-    window_of(find_view(id))->set_layout(parse_layout(layout));
+void SetLayout(VekInterface& app, const std::string& layout, const std::string& id) {
+    app.window_of(app.find_view(id))->set_layout(parse_layout(layout));
 }
 
-void VekInterface::WindowSet(const std::string& option, const std::string& value, const std::string& id) {
-    VekWindow* window = window_of(find_view(id));
+void WindowSet(VekInterface& app, const std::string& option, const std::string& value, const std::string& id) {
+    VekWindow* window = app.window_of(app.find_view(id));
     if (has_word(option, "Flags")) {
         window->set_flags(parse_flags(value));
     } else if (has_word(option, "Look")) {
@@ -47,12 +48,12 @@ void VekInterface::WindowSet(const std::string& option, const std::string& value
     } else if (has_word(option, "Title")) {
         window->setWindowTitle(QString::fromStdString(value));
     } else {
-        ErrorGen("Unknown option");
+        VekInterface::ErrorGen("Unknown option");
     }
 }
 
-void VekInterface::WindowSet(const std::string& option, const std::string& id) {
-    VekWindow* window = window_of(find_view(id));
+void WindowSet(VekInterface& app, const std::string& option, const std::string& id) {
+    VekWindow* window = app.window_of(app.find_view(id));
     if (has_word(option, "maximize")) {
         window->isMaximized() ? window->showNormal() : window->showMaximized();
     } else if (has_word(option, "minimize")) {
@@ -64,26 +65,26 @@ void VekInterface::WindowSet(const std::string& option, const std::string& id) {
         window->raise();
         window->activateWindow();
     } else {
-        ErrorGen("Unknown option");
+        VekInterface::ErrorGen("Unknown option");
     }
 }
 
-void VekInterface::WindowSet(const std::string& option, double x, double y, const std::string& id) {
-    VekWindow* window = window_of(find_view(id));
-    int first = to_int32(x), second = to_int32(y);
+void WindowSet(VekInterface& app, const std::string& option, double x, double y, const std::string& id) {
+    VekWindow* window = app.window_of(app.find_view(id));
+    int first = to_extent_within_qt(x), second = to_extent_within_qt(y);
     if (has_word(option, "ResizeTo")) window->resize_to(first, second);
     else if (has_word(option, "MoveTo")) window->move_to(first, second);
     else if (has_word(option, "MinimumTo")) window->set_minimum(first, second);
     else if (has_word(option, "MaximumTo")) window->set_maximum(first, second);
-    else ErrorGen("Unknown option");
+    else VekInterface::ErrorGen("Unknown option");
 }
 
-void VekInterface::WindowShow(const std::string& id) { window_of(find_view(id))->setUpdatesEnabled(true); }
+void WindowShow(VekInterface& app, const std::string& id) { app.window_of(app.find_view(id))->setUpdatesEnabled(true); }
 
-void VekInterface::WindowHide(const std::string& id) { window_of(find_view(id))->setUpdatesEnabled(false); }
+void WindowHide(VekInterface& app, const std::string& id) { app.window_of(app.find_view(id))->setUpdatesEnabled(false); }
 
-int VekInterface::WindowGet(const std::string& id, const std::string& option) {
-    VekWindow* window = window_of(find_view(id));
+int WindowGet(VekInterface& app, const std::string& id, const std::string& option) {
+    VekWindow* window = app.window_of(app.find_view(id));
     QRect frame = window->geometry();
     if (has_word(option, "position-x")) return frame.x();
     if (has_word(option, "position-y")) return frame.y();
@@ -96,7 +97,22 @@ int VekInterface::WindowGet(const std::string& id, const std::string& option) {
     return -1;
 }
 
-int VekInterface::DesktopParam(bool width) {
+int DesktopParam(VekInterface&, bool width) {
     QSize screen = QGuiApplication::primaryScreen()->size();
     return width ? screen.width() : screen.height();
 }
+
+const GuiHandler window_handlers[] = {
+    GUI_STATEMENT(cOPENWIN, OpenWindow),
+    GUI_STATEMENT(cCLOSEWIN, CloseWindow),
+    GUI_STATEMENT(cSETLAYOUT, SetLayout),
+    GUI_STATEMENT(cWINSET1, WindowSet),
+    GUI_STATEMENT(cWINSET3, WindowSet),
+    GUI_STATEMENT(cWINSET4, WindowSet),
+    GUI_STATEMENT(cWINSHOW, WindowShow),
+    GUI_STATEMENT(cWINHIDE, WindowHide),
+    GUI_FUNCTION(fWINDOW_GET, WindowGet),
+    GUI_QUERY(qDESKTOP_WIDTH, DesktopParam),
+    GUI_QUERY(qDESKTOP_HEIGHT, DesktopParam),
+};
+VEK_REGISTER_GUI_HANDLERS(window_handlers);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gui/option_words.h"
+#include "gui/api/option_words.h"
 #include "gui/windows/resizing_mode.h"
 
 namespace {

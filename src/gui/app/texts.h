@@ -1,0 +1,12 @@
+// Strings are bytes in the language; what windows show is those bytes read as UTF-8, invalid ones
+// shown as replacement characters. What the user types goes back to the program as UTF-8.
+#pragma once
+#include <QString>
+#include <string>
+#include <string_view>
+
+inline QString shown_text(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+inline std::string program_text(const QString& text) { return text.toUtf8().toStdString(); }
