@@ -25,15 +25,6 @@ namespace {
 
 constexpr int MOST_ARGUMENTS = 6;
 
-// 's' for the kinds whose result is a string: their harmless default after an error is "".
-constexpr std::array<char, FUNCTION_KINDS> result_type = [] {
-    std::array<char, FUNCTION_KINDS> types{};
-#define VEK_FUNCTION(number, kind, result) types[number] = result;
-#include "builtins/function_kinds.def"
-#undef VEK_FUNCTION
-    return types;
-}();
-
 // The string result under construction; kept so that its buffer is reused (see push_text).
 std::string text;
 
@@ -63,7 +54,7 @@ void push_character(double x) {
 
 void report_not_implemented(int kind) {
     error(ERROR, "function called but not implemented");
-    bool string_result = kind >= 0 && kind < FUNCTION_KINDS && result_type[static_cast<size_t>(kind)] == 's';
+    bool string_result = function_result(kind) == 's';
     if (string_result) push_string(std::string());
     else push_number(0);
 }

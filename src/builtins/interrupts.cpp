@@ -74,6 +74,11 @@ bool interrupted() { return pending_signal != 0; }
 void report_interrupt() {
     // Fused commands run without moving `current`, which then still names the one that began them.
     if (interrupted_command) current = interrupted_command;
+    report_interrupt_at(current);
+}
+
+void report_interrupt_at(Command* next) {
+    current = next;
     error(FATAL, signal_message(pending_signal));
     std::abort();  // a fatal report does not return
 }

@@ -249,15 +249,25 @@ void pusharrayref(Command* cmd) {
     ref->text = cmd->name;
 }
 
-void arraylink(Command* cmd) {
-    if (command_symbol(cmd, SYM_ARRAY, SEARCH_LOCAL)) {
-        error(ERROR, format("'%s()' already defined within this subroutine", strip(cmd->name).c_str()));
-        return;
-    }
+bool array_parameter_is_new(Command* cmd) {
+    if (!command_symbol(cmd, SYM_ARRAY, SEARCH_LOCAL)) return true;
+    error(ERROR, format("'%s()' already defined within this subroutine", strip(cmd->name).c_str()));
+    return false;
+}
+
+Symbol* caller_array(Command* cmd) {
     StackEntry* ref = pop(cmd->args);
     // A default argument is a reference without a name: it names no array.
-    Symbol* caller = ref->text.empty() ? nullptr : get_sym(ref->text, SYM_ARRAY, SEARCH_CALLER);
-    Symbol* local = command_symbol(cmd, SYM_ARRAY, ADD_LOCAL);
+    return ref->text.empty() ? nullptr : get_sym(ref->text, SYM_ARRAY, SEARCH_CALLER);
+}
+
+void arraylink(Command* cmd) {
+    if (!array_parameter_is_new(cmd)) return;
+    Symbol* caller = caller_array(cmd);
+    bind_array_parameter(cmd, command_symbol(cmd, SYM_ARRAY, ADD_LOCAL), caller);
+}
+
+void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller) {
     if (caller) {
         link_symbols(local, caller);
         return;

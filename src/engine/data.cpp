@@ -27,12 +27,17 @@ void push_default(int type_letter) {
 
 }  // namespace
 
-void readdata(Command* cmd) {
-    Library* lib = cmd->lib;
+Command* next_data_item(Library* lib) {
     Command* item = lib->datapointer;
     // Items of other libraries lie on the same chain; they are skipped.
     while (item && !is_item_of(item, lib)) item = item->nextassoc;
     lib->datapointer = item;
+    return item;
+}
+
+void readdata(Command* cmd) {
+    Library* lib = cmd->lib;
+    Command* item = next_data_item(lib);
     if (!item) {
         error(ERROR, "run out of data items");
         push_default(cmd->tag);

@@ -5,8 +5,11 @@
 #include "builtins/interrupts.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/engine_choice.h"
 #include "engine/fuzz_limits.h"
 #include "engine/fusion.h"
+#include "engine/lowered.h"
+#include "engine/routine_table.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
@@ -54,13 +57,6 @@ void list_documentation() {
     std::fflush(stdout);
 }
 
-// Calls the routine of a kind with the executing command, or without it when it needs none.
-template <auto routine>
-[[gnu::always_inline]] inline void run_routine(Command* cmd) {
-    if constexpr (std::is_invocable_v<decltype(routine), Command*>) routine(cmd);
-    else routine();
-}
-
 // A fuzzed run counts fused forms among its steps too, so that a loop of them ends.
 inline bool may_run_fused(const Command* cmd) {
 #ifdef VEK_FUZZ
@@ -70,13 +66,8 @@ inline bool may_run_fused(const Command* cmd) {
 #endif
 }
 
-}  // namespace
-
-void run_it() {
-    if (print_docu) {
-        list_documentation();
-        return;
-    }
+// The reference engine: the command list as it is, one command after the other.
+void run_commands() {
     current = cmdroot;
     while (current != cmdhead && endreason == END_RUNNING) {
         Command* cmd = current;
@@ -123,5 +114,21 @@ void run_it() {
         current = tracing ? current->next : current->run_next;
     }
     if (endreason == END_INTERRUPTED) report_interrupt();
+}
+
+}  // namespace
+
+void run_it() {
+    if (print_docu) {
+        list_documentation();
+        return;
+    }
+    if (reference_engine_required()) {
+        run_commands();
+    } else {
+        LoweredProgram program;
+        lower_program(program);
+        run_lowered(program);
+    }
     report_end();
 }

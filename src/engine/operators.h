@@ -1,6 +1,8 @@
 // The arithmetic and comparison operators that cannot fail, shared by their commands and by the
 // fused commands.
 #pragma once
+#include <string>
+
 #include "engine/command.h"
 
 // cDBLADD, cDBLMIN, cDBLMUL and the six comparisons.
@@ -27,3 +29,10 @@ constexpr bool is_plain_operator(int type) {
         default: return left != right;  // cNE
     }
 }
+
+// Truth of a logical operand: truncated toward zero first, so 0.5 is false; not a number is true,
+// as its truncation is not 0.
+[[gnu::always_inline]] inline bool truncated_truth(double value) { return !(value < 1 && value > -1); }
+
+// left OP right for the string comparison commands cSTREQ to cSTRGE, by byte values.
+bool text_relation(int op, const std::string& left, const std::string& right);

@@ -1,0 +1,597 @@
+// The dispatcher of the lowered engine: one loop with one switch over the operations. Fast paths
+// stay in the loop; whatever is unusual goes to the named helpers below, which run the commands'
+// own routines on the value stack, so that every message, default and order of effects is theirs.
+#include <cmath>
+#include <cstring>
+
+#include "builtins/interrupts.h"
+#include "builtins/numeric.h"
+#include "engine/engine_checks.h"
+#include "engine/arrays.h"
+#include "engine/call_frames.h"
+#include "engine/command.h"
+#include "engine/diagnostics.h"
+#include "engine/fuzz_limits.h"
+#include "engine/jump_targets.h"
+#include "engine/lowered.h"
+#include "engine/math_library.h"
+#include "engine/operators.h"
+#include "engine/routine_table.h"
+#include "engine/routines.h"
+#include "engine/run_state.h"
+#include "engine/stack.h"
+#include "engine/symbols.h"
+#include "engine/variables.h"
+#include "frontend/library.h"
+
+double returned_number = 0;
+std::string returned_text;
+
+namespace {
+
+// The smallest normal double: a divisor of smaller magnitude is division by zero (see dblbin).
+constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
+
+// Where an operation's place i is, in the running frame whose block starts at `frame`.
+[[gnu::always_inline]] inline std::uintptr_t address(const Operation* op, int i, std::uintptr_t frame) {
+    return (op->base[i] == IN_FRAME ? frame : 0) + op->at[i];
+}
+
+[[gnu::always_inline]] inline std::uintptr_t side_address(const Place& place, std::uintptr_t frame) {
+    return (place.base == IN_FRAME ? frame : 0) + place.at;
+}
+
+// Runs a command's routine as the dispatcher of the command list does; a FUNCTION_OR_ARRAY that
+// turns into another kind runs again at once.
+void run_command(Command* cmd) {
+    current = cmd;
+    int kind;
+    do {
+        kind = cmd->type;
+        routine_of_kind[kind](cmd);
+    } while (command_flow[kind] == CommandFlow::STAYS && cmd->type != kind && endreason == END_RUNNING);
+}
+
+// Finds an operation's variables as its commands would at their first run. False when an array
+// is not there (its command then reports that).
+bool resolve(Operation* op, LoweredProgram& program) {
+    for (const LazyPlace* lazy = &program.lazy_places[static_cast<size_t>(op->lazy)];; ++lazy) {
+        Symbol* symbol = lazy->type == SYM_ARRAY ? command_symbol(lazy->source, SYM_ARRAY, SEARCH)
+                                                 : variable_symbol(lazy->source, lazy->type);
+        if (!symbol) return false;
+        std::uintptr_t at = lazy->type == SYM_ARRAY    ? reinterpret_cast<std::uintptr_t>(symbol)
+                            : lazy->type == SYM_STRING ? reinterpret_cast<std::uintptr_t>(&symbol->text)
+                                                       : reinterpret_cast<std::uintptr_t>(&symbol->value);
+        if (lazy->place < PLACES) {
+            op->at[lazy->place] = at;
+            op->base[lazy->place] = ABSOLUTE;
+        } else {
+            program.places[static_cast<size_t>(op->extra + lazy->place - PLACES)] = {at, ABSOLUTE};
+        }
+        if (lazy->last) break;
+    }
+    op->kind = op->resolved_kind;
+    return true;
+}
+
+// The element an array operation names, or null when its command must run: no such array, the
+// wrong number of indices, an index out of range.
+template <typename Element>
+Element* element(const Operation* op, const LoweredProgram& program, std::uintptr_t frame) {
+    Symbol* symbol;
+    if (op->at[1] || op->base[1] == IN_FRAME) {
+        symbol = reinterpret_cast<Symbol*>(address(op, 1, frame));
+        if (symbol->link) symbol = symbol->link;
+    } else {
+        Command* cmd = op->cmd;
+        if (!cmd->symbol || !symbol_cached(cmd)) cache_symbol(cmd, command_symbol(cmd, SYM_ARRAY, SEARCH));
+        symbol = cmd->symbol;
+        if (!symbol) return nullptr;
+    }
+    Array* array = symbol->array;
+    constexpr char type = std::is_same_v<Element, double> ? 'd' : 's';
+    int count = op->small;
+    if (!array || array->dimensions != count || array->type != type) return nullptr;
+    auto index_value = [&](int written) {
+        if (written < 2) return *reinterpret_cast<const double*>(address(op, 2 + written, frame));
+        return *reinterpret_cast<const double*>(side_address(program.places[static_cast<size_t>(op->extra + written - 2)], frame));
+    };
+    std::int64_t offset = 0, stride = 1;
+    // The bounds are kept last written first.
+    for (int k = 0; k < count; ++k) {
+        int index = to_index(index_value(count - 1 - k));
+        if (index < 0 || index >= array->bounds[k]) return nullptr;
+        offset += index * stride;
+        stride *= array->bounds[k];
+    }
+    if constexpr (type == 'd') return &array->numbers[static_cast<size_t>(offset)];
+    else return &array->strings[static_cast<size_t>(offset)];
+}
+
+// An element access that its command runs: the index list pushed as the command list would have
+// it, then doarray (which reports), then its result taken back.
+// An operation whose array was not found keeps no result: the program stops at that report.
+void array_by_command(const Operation* op, OperationKind kind, const LoweredProgram& program, std::uintptr_t frame,
+                      bool keeps_result = true) {
+    Command* cmd = op->cmd;
+    bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_WRITE_TEXT;
+    bool write = kind == oARRAY_WRITE || kind == oARRAY_WRITE_TEXT;
+    push()->kind = stFREE;
+    for (int written = 0; written < op->small; ++written) {
+        std::uintptr_t at = written < 2 ? address(op, 2 + written, frame)
+                                        : side_address(program.places[static_cast<size_t>(op->extra + written - 2)], frame);
+        push_number(*reinterpret_cast<const double*>(at));
+    }
+    std::uintptr_t value = address(op, 0, frame);
+    if (write && text) push_string(*reinterpret_cast<const std::string*>(value));
+    else if (write) push_number(*reinterpret_cast<const double*>(value));
+    current = cmd;
+    if (cmd->type == cFUNCTION_OR_ARRAY || cmd->type == cSTRINGFUNCTION_OR_ARRAY) turn_into_array_read(cmd);
+    doarray(cmd);
+    if (write || !keeps_result) return;
+    if (text) reinterpret_cast<std::string*>(value)->swap(pop(stSTRING)->text);
+    else *reinterpret_cast<double*>(value) = pop(stNUMBER)->value;
+}
+
+// An arithmetic operation that its command computes on the stack (division by zero, a power that
+// is no real number).
+void arithmetic_by_command(const Operation* op, std::uintptr_t frame) {
+    push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
+    push_number(*reinterpret_cast<const double*>(address(op, 2, frame)));
+    current = op->cmd;
+    dblbin(op->cmd);
+    *reinterpret_cast<double*>(address(op, 0, frame)) = pop(stNUMBER)->value;
+}
+
+// A case whose value is of the other kind than the switch's: the command reports it.
+bool case_by_command(const Operation* op, std::uintptr_t frame) {
+    if (op->kind == oCASE_BRANCH_TEXT) push_string(*reinterpret_cast<const std::string*>(address(op, 1, frame)));
+    else push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
+    current = op->cmd;
+    switch_compare();
+    return pop(stNUMBER)->value != 0;
+}
+
+// A return whose address is not on top: the end's commands report it.
+void return_by_command(const Operation* op, std::uintptr_t frame) {
+    std::uintptr_t value = address(op, 1, frame);
+    if (op->small) push_string(*reinterpret_cast<const std::string*>(value));
+    else push_number(*reinterpret_cast<const double*>(value));
+    current = op->cmd->prev;  // RETVAL
+    swap();
+    if (endreason != END_RUNNING) return;
+    current = op->cmd;
+    myreturn(op->cmd);
+}
+
+// A call that does not run in one step: its arguments pushed after a free entry, as the command
+// list would have them, for the head's commands.
+void push_arguments(const Operation* op, const LoweredProgram& program, const Subroutine& sub, std::uintptr_t frame) {
+    push()->kind = stFREE;
+    for (int i = 0; i < op->small; ++i) {
+        std::uintptr_t at = side_address(program.places[static_cast<size_t>(op->extra + i)], frame);
+        if (sub.parameter_kinds[static_cast<size_t>(i)] == stSTRING) push_string(*reinterpret_cast<const std::string*>(at));
+        else push_number(*reinterpret_cast<const double*>(at));
+    }
+}
+
+// The head's work for arguments that fit: the frame, numparams and the parameters, the return
+// address on the stack.
+void enter(const Operation* op, const LoweredProgram& program, const Subroutine& sub, std::uintptr_t caller_frame) {
+    CallFrame* frame = take_frame(*sub.frames);
+    ++*sub.clear_count;
+    int given = op->small;
+    if (sub.count_slot >= 0) link_slot(frame, sub.count_slot)->value = given;
+    int parameters = static_cast<int>(sub.parameter_kinds.size());
+    for (int i = 0; i < parameters; ++i) {
+        Symbol* parameter = link_slot(frame, sub.first_parameter_slot + i);
+        int kind = sub.parameter_kinds[static_cast<size_t>(i)];
+        if (i >= given) {
+            // A missing argument takes its default: 0 or empty, as the slot is, or an empty array.
+            if (kind == stNUMARRAYREF || kind == stSTRINGARRAYREF) {
+                bind_array_parameter(sub.parameter_commands[static_cast<size_t>(i)], parameter, nullptr);
+            }
+            continue;
+        }
+        std::uintptr_t at = side_address(program.places[static_cast<size_t>(op->extra + i)], caller_frame);
+        if (kind == stSTRING) parameter->text = *reinterpret_cast<const std::string*>(at);
+        else parameter->value = *reinterpret_cast<const double*>(at);
+    }
+    StackEntry* address = push();
+    address->kind = stRETADDCALL;
+    address->cmd = op->cmd;
+}
+
+bool first_call(Command* cmd) {
+    current = cmd;
+    if (cmd->type == cFUNCTION_OR_ARRAY || cmd->type == cSTRINGFUNCTION_OR_ARRAY) turn_into_call(cmd);
+    return resolve_jump(cmd) != nullptr;
+}
+
+}  // namespace
+
+void run_lowered(LoweredProgram& program) {
+    Operation* const operations = program.operations.data();
+    const int* const after_command = program.after_command.data();
+    Operation* op = operations;
+    std::uintptr_t frame = reinterpret_cast<std::uintptr_t>(running_frame);
+    auto number = [&](int i) -> double& { return *reinterpret_cast<double*>(address(op, i, frame)); };
+    auto text = [&](int i) -> std::string& { return *reinterpret_cast<std::string*>(address(op, i, frame)); };
+    auto go_to = [&](int index) { op = operations + index; };
+    // After a routine the run goes on, unless it has ended; after a jump and at a call a signal is
+    // taken note of, so that no loop runs on unnoticed.
+#define VEK_AFTER_ROUTINE() \
+    if (endreason != END_RUNNING) [[unlikely]] goto stopped
+#define VEK_JUMP(index)                                      \
+    {                                                        \
+        go_to(index);                                        \
+        if (endreason != END_RUNNING) [[unlikely]] goto stopped; \
+        VEK_FUZZ_STEP();                                     \
+        continue;                                            \
+    }
+#ifdef VEK_FUZZ
+#define VEK_FUZZ_STEP() \
+    if (fuzz_stops_at(op->cmd ? op->cmd : cmdhead)) goto stopped
+#else
+#define VEK_FUZZ_STEP()
+#endif
+#if VEK_CHECKING
+    // The value stack's depth before the last operation began, which it must have changed by its
+    // effect when the next one begins.
+    const Operation* checked = nullptr;
+    long depth_before = 0;
+    auto depth = [] {
+        long entries = 0;
+        for (const StackEntry* e = stackhead->next; e && e != stackroot; e = e->next) ++entries;
+        return entries;
+    };
+#endif
+    for (;;) {
+#if VEK_CHECKING
+        if (checked && checked != op) {
+            std::int8_t effect = program.stack_effects[static_cast<size_t>(checked - operations)];
+            VEK_CHECK(effect == UNKNOWN_EFFECT || depth() == depth_before + effect);
+        }
+        checked = op;
+        depth_before = depth();
+#endif
+        switch (op->kind) {
+            case oMOVE: number(0) = number(1); ++op; continue;
+            case oMOVE_TEXT: text(0) = text(1); ++op; continue;
+            case oPUSH_NUMBER: push_number(number(1)); ++op; continue;
+            case oPUSH_TEXT: push_string(text(1)); ++op; continue;
+            case oPUSH_FREE: push()->kind = stFREE; ++op; continue;
+            case oPOP_NUMBER: {
+                StackEntry* top = stackhead->next;
+                if (top->kind == stNUMBER) [[likely]] {
+                    stackhead = top;
+                    number(0) = top->value;
+                } else {
+                    current = op->cmd;
+                    number(0) = pop(stNUMBER)->value;
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
+            }
+            case oPOP_TEXT: {
+                current = op->cmd;
+                StackEntry* top = pop(stSTRING);
+                VEK_AFTER_ROUTINE();
+                text(0).swap(top->text);
+                ++op;
+                continue;
+            }
+            case oDROP:
+                current = op->cmd;
+                pop(stANY);
+                VEK_AFTER_ROUTINE();
+                ++op;
+                continue;
+            case oLOAD_NUMBER: number(0) = variable_symbol(op->cmd, SYM_NUMBER)->value; ++op; continue;
+            case oLOAD_TEXT: text(0) = variable_symbol(op->cmd, SYM_STRING)->text; ++op; continue;
+            case oSTORE_NUMBER: variable_symbol(op->cmd, SYM_NUMBER)->value = number(1); ++op; continue;
+            case oSTORE_TEXT: variable_symbol(op->cmd, SYM_STRING)->text = text(1); ++op; continue;
+            case oRESOLVE:
+                current = op->cmd;
+                if (resolve(op, program)) continue;
+                // An array that is not there: the command reports it.
+                array_by_command(op, op->resolved_kind, program, frame, false);
+                goto stopped;
+
+            case oADD: number(0) = number(1) + number(2); ++op; continue;
+            case oSUBTRACT: number(0) = number(1) - number(2); ++op; continue;
+            case oMULTIPLY: number(0) = number(1) * number(2); ++op; continue;
+            case oDIVIDE: {
+                double divisor = number(2);
+                if (std::fabs(divisor) >= SMALLEST_DIVISOR) [[likely]] number(0) = number(1) / divisor;
+                else arithmetic_by_command(op, frame);
+                ++op;
+                continue;
+            }
+            case oPOWER: {
+                double base = number(1), exponent = number(2);
+                if ((base == 0 && exponent <= 0) || (base < 0 && exponent != std::trunc(exponent))) {
+                    arithmetic_by_command(op, frame);
+                    VEK_AFTER_ROUTINE();
+                } else {
+                    number(0) = math_library::pow(base, exponent);
+                }
+                ++op;
+                continue;
+            }
+            case oNEGATE: number(0) = -number(1); ++op; continue;
+            case oLESS: number(0) = number(1) < number(2); ++op; continue;
+            case oGREATER: number(0) = number(1) > number(2); ++op; continue;
+            case oLESS_EQUAL: number(0) = number(1) <= number(2); ++op; continue;
+            case oGREATER_EQUAL: number(0) = number(1) >= number(2); ++op; continue;
+            case oEQUAL: number(0) = number(1) == number(2); ++op; continue;
+            case oNOT_EQUAL: number(0) = number(1) != number(2); ++op; continue;
+            case oAND: number(0) = truncated_truth(number(1)) && truncated_truth(number(2)); ++op; continue;
+            case oOR: number(0) = truncated_truth(number(1)) || truncated_truth(number(2)); ++op; continue;
+            case oNOT: number(0) = !truncated_truth(number(1)); ++op; continue;
+            case oFUNCTION: number(0) = plain_numeric_function(op->small, number(1), number(2)); ++op; continue;
+
+            case oCONCAT: {
+                std::string& into = text(0);
+                const std::string& left = text(1);
+                const std::string& right = text(2);
+                if (&into == &left) {
+                    into.append(right);
+                } else if (&into == &right) {
+                    into.insert(0, left);
+                } else {
+                    into.assign(left);
+                    into.append(right);
+                }
+                ++op;
+                continue;
+            }
+            case oCOMPARE_TEXT: number(0) = text_relation(op->small, text(1), text(2)); ++op; continue;
+
+            case oJUMP: VEK_JUMP(op->target);
+            case oBRANCH_IF_ZERO:
+                if (number(1) == 0) VEK_JUMP(op->target);
+                ++op;
+                continue;
+            case oBRANCH_UNLESS_ZERO:
+                if (number(1) != 0) VEK_JUMP(op->target);
+                ++op;
+                continue;
+#define VEK_COMPARE_BRANCH(kind, test)              \
+    case kind:                                      \
+        if (test) VEK_JUMP(op->target);             \
+        ++op;                                       \
+        continue;
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_LESS, !(number(1) < number(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_GREATER, !(number(1) > number(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_LESS_EQUAL, !(number(1) <= number(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_GREATER_EQUAL, !(number(1) >= number(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_EQUAL, !(number(1) == number(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_NOT_EQUAL, !(number(1) != number(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_LESS, number(1) < number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_GREATER, number(1) > number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_LESS_EQUAL, number(1) <= number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_GREATER_EQUAL, number(1) >= number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_EQUAL, number(1) == number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_NOT_EQUAL, number(1) != number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_FALSE, !truncated_truth(number(1)))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_TRUE, truncated_truth(number(1)))
+            VEK_COMPARE_BRANCH(oFOR_BRANCH, !within_for_bounds(number(0), number(1), number(2), number(3)))
+#undef VEK_COMPARE_BRANCH
+            case oLEAVE_SWITCHES:
+                for (int i = 0; i < op->small; ++i) drop_switch();
+                ++op;
+                continue;
+            case oCLEAN_SWITCHES: clean_switch_entries(op->small, true); ++op; continue;
+            case oSKIP_ONCE: {
+                int& armed = op->cmd->tag;
+                if (!armed) VEK_JUMP(op->target);
+                armed = 0;
+                ++op;
+                continue;
+            }
+            case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
+            case oCASE_BRANCH: {
+                StackEntry* value = stackhead->next;
+                bool matches;
+                if (value->kind == stNUMBER) matches = value->value == number(1);
+                else if (value->kind == stSWITCH_NUMBER) matches = true;
+                else matches = case_by_command(op, frame);
+                VEK_AFTER_ROUTINE();
+                if (!matches) VEK_JUMP(op->target);
+                ++op;
+                continue;
+            }
+            case oCASE_BRANCH_TEXT: {
+                StackEntry* value = stackhead->next;
+                bool matches;
+                if (value->kind == stSTRING) matches = value->text == text(1);
+                else if (value->kind == stSWITCH_STRING) matches = true;
+                else matches = case_by_command(op, frame);
+                VEK_AFTER_ROUTINE();
+                if (!matches) VEK_JUMP(op->target);
+                ++op;
+                continue;
+            }
+
+            case oGOSUB:
+                if (op->cmd->type == cGOSUB) {
+                    // Its first run: the command resolves itself and pushes its return address.
+                    current = op->cmd;
+                    jump(op->cmd);
+                    VEK_AFTER_ROUTINE();
+                } else {
+                    StackEntry* address = push();
+                    address->kind = stRETADD;
+                    address->cmd = op->cmd;
+                }
+                VEK_JUMP(op->target);
+            case oRETURN: {
+                StackEntry* address = stackhead->next;
+                if (address->kind != stRETADD) {
+                    run_command(op->cmd);
+                    goto stopped;
+                }
+                stackhead = address;
+                VEK_JUMP(program.resumed_by_stack[static_cast<size_t>(address->cmd->sequence)]);
+            }
+            case oCALL:
+                current = op->cmd;
+                if (op->cmd->type == cFUNCTION_OR_ARRAY || op->cmd->type == cSTRINGFUNCTION_OR_ARRAY) turn_into_call(op->cmd);
+                routine_of_kind[op->cmd->type](op->cmd);
+                VEK_AFTER_ROUTINE();
+                VEK_JUMP(after_command[current->next->sequence]);
+            case oCALL_FAST: {
+                const Subroutine& sub = *reinterpret_cast<const Subroutine*>(op->at[0]);
+                if (op->cmd->type != cQCALL && !first_call(op->cmd)) goto stopped;
+                if (calls_nested_deepest()) [[unlikely]] {
+                    // The head's commands report it.
+                    push_arguments(op, program, sub, frame);
+                    current = op->cmd;
+                    jump(op->cmd);
+                    VEK_JUMP(after_command[current->next->sequence]);
+                }
+                enter(op, program, sub, frame);
+                frame = reinterpret_cast<std::uintptr_t>(running_frame);
+                VEK_JUMP(sub.body);
+            }
+            case oRETURN_VALUE: {
+                StackEntry* address = stackhead->next;
+                if (address->kind != stRETADDCALL) [[unlikely]] {
+                    return_by_command(op, frame);
+                    goto stopped;
+                }
+                if (op->small) returned_text = text(1);
+                else returned_number = number(1);
+                stackhead = address;
+                go_to(program.resumed_by_value[static_cast<size_t>(address->cmd->sequence)]);
+                continue;
+            }
+            case oRETURN_FROM_CALL:
+                run_command(op->cmd);
+                VEK_AFTER_ROUTINE();
+                go_to(program.resumed_by_stack[static_cast<size_t>(current->sequence)]);
+                continue;
+            case oRESUMED_BY_STACK:
+                current = op->cmd;
+                if (op->small) returned_text.swap(pop(stSTRING)->text);
+                else returned_number = pop(stNUMBER)->value;
+                VEK_AFTER_ROUTINE();
+                ++op;
+                continue;
+            case oRESUMED_BY_VALUE:
+                if (op->small) push_string(returned_text);
+                else push_number(returned_number);
+                ++op;
+                continue;
+            case oTAKE_FRAME:
+                current = op->cmd;
+                take_frame(*reinterpret_cast<const Subroutine*>(op->at[0])->frames);
+                frame = reinterpret_cast<std::uintptr_t>(running_frame);
+                ++op;
+                continue;
+            case oDROP_FRAME:
+                drop_frame();
+                frame = reinterpret_cast<std::uintptr_t>(running_frame);
+                ++op;
+                continue;
+            case oCLEAR_REFERENCES: ++*reinterpret_cast<std::uint64_t*>(op->at[0]); ++op; continue;
+            case oCOUNT_ARGUMENTS: link_slot(running_frame, op->small)->value = arguments_on_stack(); ++op; continue;
+            case oMAKE_LOCAL:
+                current = op->cmd;
+                if (!local_is_new(op->cmd)) goto stopped;
+                link_slot(running_frame, op->small);
+                ++op;
+                continue;
+            case oLINK_ARRAY: {
+                current = op->cmd;
+                if (!array_parameter_is_new(op->cmd)) goto stopped;
+                Symbol* caller = caller_array(op->cmd);
+                VEK_AFTER_ROUTINE();
+                bind_array_parameter(op->cmd, link_slot(running_frame, op->small), caller);
+                ++op;
+                continue;
+            }
+
+            case oARRAY_READ:
+                if (const double* value = element<double>(op, program, frame)) [[likely]] {
+                    number(0) = *value;
+                } else {
+                    array_by_command(op, op->kind, program, frame);
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
+            case oARRAY_WRITE:
+                if (double* value = element<double>(op, program, frame)) [[likely]] {
+                    *value = number(0);
+                } else {
+                    array_by_command(op, op->kind, program, frame);
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
+            case oARRAY_READ_TEXT:
+                if (const std::string* value = element<std::string>(op, program, frame)) [[likely]] {
+                    text(0) = *value;
+                } else {
+                    array_by_command(op, op->kind, program, frame);
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
+            case oARRAY_WRITE_TEXT:
+                if (std::string* value = element<std::string>(op, program, frame)) [[likely]] {
+                    *value = text(0);
+                } else {
+                    array_by_command(op, op->kind, program, frame);
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
+
+            case oREAD_NUMBER:
+            case oREAD_TEXT: {
+                Library* lib = op->cmd->lib;
+                Command* item = next_data_item(lib);
+                bool want_text = op->kind == oREAD_TEXT;
+                if (item && item->tag == (want_text ? 's' : 'd')) [[likely]] {
+                    if (want_text) text(0) = item->text;
+                    else number(0) = item->number;
+                    lib->datapointer = item->nextassoc;
+                } else {
+                    run_command(op->cmd);
+                    if (want_text) text(0).swap(pop(stSTRING)->text);
+                    else number(0) = pop(stNUMBER)->value;
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
+            }
+
+            case oROUTINE:
+                VEK_FUZZ_STEP();
+                run_command(op->cmd);
+                VEK_AFTER_ROUTINE();
+                ++op;
+                continue;
+            case oFLOW_ROUTINE:
+                VEK_FUZZ_STEP();
+                run_command(op->cmd);
+                VEK_AFTER_ROUTINE();
+                // A routine that stays makes the command to run next the current one; the others
+                // the one before it.
+                VEK_JUMP(after_command[(op->small ? current : current->next)->sequence]);
+            case oEND: return;
+            case OPERATION_KINDS: break;
+        }
+        VEK_CHECK(!"operation kind");
+        return;
+    }
+stopped:
+    if (endreason == END_INTERRUPTED) report_interrupt_at(op->cmd ? op->cmd : current);
+#undef VEK_AFTER_ROUTINE
+#undef VEK_JUMP
+#undef VEK_FUZZ_STEP
+}
