@@ -100,6 +100,13 @@ void move_elements(Array& old, Array& grown) {
 
 // A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
 // number at all is outside every range, so the range checks report it.
+long long element_offset(const Array& array, const int* indices) {
+    for (int i = 0; i < array.dimensions; ++i) {
+        if (indices[i] < 0 || indices[i] >= array.bounds[i]) return -1;
+    }
+    return ind_to_off(indices, array);
+}
+
 int to_index(double value) {
     // Not a number fails the first comparison too.
     if (!(value > INT_MIN)) return INT_MIN;
@@ -273,6 +280,9 @@ void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller) {
         return;
     }
     if (infolevel >= DEBUG) error(DEBUG, "creating dummy array");
-    local->array = create_array(cmd->args == stSTRINGARRAYREF ? 's' : 'd', 0);
+    // A symbol that a frame keeps from call to call may still be bound from the last one, or have
+    // its placeholder already.
+    local->link = nullptr;
+    if (!local->array) local->array = create_array(cmd->args == stSTRINGARRAYREF ? 's' : 'd', 0);
     if (infolevel >= DEBUG) error(DEBUG, format("creating 0-dimensional dummy array '%s()'", strip(cmd->name).c_str()));
 }

@@ -21,3 +21,6 @@ Array* create_array(char type, int dimensions);
 // A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
 // number at all is outside every range, so the range checks report it.
 int to_index(double value);
+// The offset of the element at the indices (last written first, as the bounds are) in the array's
+// values, or -1 when an index is out of range.
+long long element_offset(const Array& array, const int* indices);

@@ -23,6 +23,7 @@ CallFrame* make_frame(CallFramePool& pool) {
     char* block = static_cast<char*>(::operator new(layout.bytes));
     auto* frame = new (block) CallFrame;
     frame->pool = &pool;
+    frame->kept = layout.kept;
     for (std::size_t i = 0; i < layout.slots.size(); ++i) {
         auto* symbol = new (block + layout.slot_at(static_cast<int>(i))) Symbol;
         symbol->id = layout.slots[i].id;
@@ -30,6 +31,7 @@ CallFrame* make_frame(CallFramePool& pool) {
     }
     for (int i = 0; i < layout.numbers; ++i) new (block + layout.number_at(i)) double(0);
     for (int i = 0; i < layout.texts; ++i) new (block + layout.text_at(i)) std::string;
+    for (int i = 0; i < layout.kept; ++i) link_slot(frame, i);
     return frame;
 }
 
@@ -62,29 +64,22 @@ bool CallFrame::holds(const Symbol* symbol) {
     return at >= block() + pool->layout.slots_at && at < block() + pool->layout.numbers_at;
 }
 
-CallFrame* take_frame(CallFramePool& pool) {
-    if (pool.in_use == pool.frames.size()) pool.frames.push_back(make_frame(pool));
-    CallFrame* frame = pool.frames[pool.in_use++];
-    frame->caller = running_frame;
-    running_frame = frame;
-    push_list(&frame->list);
-    return frame;
-}
+void add_frame(CallFramePool& pool) { pool.frames.push_back(make_frame(pool)); }
 
-void drop_frame() {
-    CallFrame* frame = running_frame;
+void drop_added_symbols(CallFrame* frame) {
     SymbolList& list = frame->list;
-    for (Symbol* s = list.first; s;) {
+    int kept = frame->kept;
+    Symbol* last_kept = kept ? frame->slot(kept - 1) : nullptr;
+    for (Symbol* s = last_kept ? last_kept->next : list.first; s;) {
         Symbol* next = s->next;
         if (frame->holds(s)) empty_slot(s);
         else freesym(s);
         s = next;
     }
-    list.first = list.last = nullptr;
-    list.count = 0;
-    pop_list();
-    --frame->pool->in_use;
-    running_frame = frame->caller;
+    if (last_kept) last_kept->next = nullptr;
+    else list.first = nullptr;
+    list.last = last_kept;
+    list.count = kept;
 }
 
 Symbol* link_slot(CallFrame* frame, int i) {

@@ -77,6 +77,8 @@ struct LoweredProgram {
     // By operation: how many entries its fast path leaves on the value stack more than it found,
     // or UNKNOWN_EFFECT; the checking builds compare it with what each run of it does.
     std::vector<std::int8_t> stack_effects;
+    // By operation: whether it belongs to a subroutine's code, whose places may be in its frame.
+    std::vector<std::uint8_t> in_subroutine;
     std::vector<int> resumed_by_stack;
     std::vector<int> resumed_by_value;
     // Values with an address of their own: constants, and the step places of the main program.
@@ -84,6 +86,14 @@ struct LoweredProgram {
     std::deque<double> numbers;
     std::deque<std::string> texts;
 };
+
+// An oCALL_FUNCTION's target: a bit for each argument that is a text, and their count above.
+constexpr int FUNCTION_ARGUMENTS_SHIFT = 8;
+
+// The flags of an oRETURN_VALUE: the value is a text; the operation also ends the call (clears its
+// references and drops its frame, place 0 being the clear count).
+constexpr std::int32_t RETURNS_TEXT = 1;
+constexpr std::int32_t ENDS_CALL = 2;
 
 // The value a returning call hands to the place it continues at.
 extern double returned_number;

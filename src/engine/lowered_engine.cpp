@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "builtins/function.h"
+#include "builtins/function_kinds.h"
 #include "builtins/interrupts.h"
 #include "builtins/numeric.h"
 #include "engine/engine_checks.h"
@@ -35,6 +37,14 @@ constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
 // Where an operation's place i is, in the running frame whose block starts at `frame`.
 [[gnu::always_inline]] inline std::uintptr_t address(const Operation* op, int i, std::uintptr_t frame) {
     return (op->base[i] == IN_FRAME ? frame : 0) + op->at[i];
+}
+
+// The same where the code is known to be the main program's or a subroutine's: in the main
+// program's every place has an address of its own.
+template <bool IN_SUBROUTINE>
+[[gnu::always_inline]] inline std::uintptr_t place_address(const Operation* op, int i, std::uintptr_t frame) {
+    if constexpr (IN_SUBROUTINE) return address(op, i, frame);
+    else return op->at[i];
 }
 
 [[gnu::always_inline]] inline std::uintptr_t side_address(const Place& place, std::uintptr_t frame) {
@@ -76,36 +86,68 @@ bool resolve(Operation* op, LoweredProgram& program) {
 
 // The element an array operation names, or null when its command must run: no such array, the
 // wrong number of indices, an index out of range.
-template <typename Element>
-Element* element(const Operation* op, const LoweredProgram& program, std::uintptr_t frame) {
+// The symbol of an array operation's array, or null when there is none.
+Symbol* array_symbol_by_name(const Operation* op) {
+    Command* cmd = op->cmd;
+    if (!cmd->symbol || !symbol_cached(cmd)) cache_symbol(cmd, command_symbol(cmd, SYM_ARRAY, SEARCH));
+    return cmd->symbol;
+}
+
+template <bool IN_SUBROUTINE>
+[[gnu::always_inline]] inline Array* array_of(const Operation* op, std::uintptr_t frame) {
     Symbol* symbol;
-    if (op->at[1] || op->base[1] == IN_FRAME) {
-        symbol = reinterpret_cast<Symbol*>(address(op, 1, frame));
+    if (op->at[1] || op->base[1] == IN_FRAME) [[likely]] {
+        symbol = reinterpret_cast<Symbol*>(place_address<IN_SUBROUTINE>(op, 1, frame));
         if (symbol->link) symbol = symbol->link;
     } else {
-        Command* cmd = op->cmd;
-        if (!cmd->symbol || !symbol_cached(cmd)) cache_symbol(cmd, command_symbol(cmd, SYM_ARRAY, SEARCH));
-        symbol = cmd->symbol;
+        symbol = array_symbol_by_name(op);
         if (!symbol) return nullptr;
     }
-    Array* array = symbol->array;
+    return symbol->array;
+}
+
+// The element at indices of any count, for element().
+template <typename Element>
+[[gnu::noinline]] Element* element_of_many(const Operation* op, Array* array, const LoweredProgram& program, std::uintptr_t frame) {
     constexpr char type = std::is_same_v<Element, double> ? 'd' : 's';
     int count = op->small;
-    if (!array || array->dimensions != count || array->type != type) return nullptr;
-    auto index_value = [&](int written) {
-        if (written < 2) return *reinterpret_cast<const double*>(address(op, 2 + written, frame));
-        return *reinterpret_cast<const double*>(side_address(program.places[static_cast<size_t>(op->extra + written - 2)], frame));
-    };
-    std::int64_t offset = 0, stride = 1;
-    // The bounds are kept last written first.
-    for (int k = 0; k < count; ++k) {
-        int index = to_index(index_value(count - 1 - k));
-        if (index < 0 || index >= array->bounds[k]) return nullptr;
-        offset += index * stride;
-        stride *= array->bounds[k];
+    int indices[MAX_DIMENSIONS];
+    for (int written = 0; written < count; ++written) {
+        std::uintptr_t at = written < 2 ? address(op, 2 + written, frame)
+                                        : side_address(program.places[static_cast<size_t>(op->extra + written - 2)], frame);
+        indices[count - 1 - written] = to_index(*reinterpret_cast<const double*>(at));
     }
+    long long offset = element_offset(*array, indices);
+    if (offset < 0) return nullptr;
     if constexpr (type == 'd') return &array->numbers[static_cast<size_t>(offset)];
     else return &array->strings[static_cast<size_t>(offset)];
+}
+
+template <typename Element, bool IN_SUBROUTINE>
+[[gnu::always_inline]] inline Element* element(const Operation* op, const LoweredProgram& program, std::uintptr_t frame) {
+    constexpr char type = std::is_same_v<Element, double> ? 'd' : 's';
+    Array* array = array_of<IN_SUBROUTINE>(op, frame);
+    int count = op->small;
+    if (!array || array->dimensions != count || array->type != type) [[unlikely]] return nullptr;
+    // One and two indices are the common counts; the bounds are kept last written first.
+    std::size_t offset;
+    if (count == 1) {
+        int index = to_index(*reinterpret_cast<const double*>(place_address<IN_SUBROUTINE>(op, 2, frame)));
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(array->bounds[0])) return nullptr;
+        offset = static_cast<std::size_t>(index);
+    } else if (count == 2) {
+        int row = to_index(*reinterpret_cast<const double*>(place_address<IN_SUBROUTINE>(op, 2, frame)));
+        int column = to_index(*reinterpret_cast<const double*>(place_address<IN_SUBROUTINE>(op, 3, frame)));
+        if (static_cast<unsigned>(column) >= static_cast<unsigned>(array->bounds[0]) ||
+            static_cast<unsigned>(row) >= static_cast<unsigned>(array->bounds[1])) {
+            return nullptr;
+        }
+        offset = static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * static_cast<std::size_t>(array->bounds[0]);
+    } else {
+        return element_of_many<Element>(op, array, program, frame);
+    }
+    if constexpr (type == 'd') return &array->numbers[offset];
+    else return &array->strings[offset];
 }
 
 // An element access that its command runs: the index list pushed as the command list would have
@@ -152,11 +194,26 @@ bool case_by_command(const Operation* op, std::uintptr_t frame) {
     return pop(stNUMBER)->value != 0;
 }
 
-// A return whose address is not on top: the end's commands report it.
-void return_by_command(const Operation* op, std::uintptr_t frame) {
+// The value an oRETURN_VALUE returns, taken before its frame may go: a text of the frame is taken
+// over, as nothing reads it after the return.
+void take_returned_value(const Operation* op, std::uintptr_t frame) {
     std::uintptr_t value = address(op, 1, frame);
-    if (op->small) push_string(*reinterpret_cast<const std::string*>(value));
-    else push_number(*reinterpret_cast<const double*>(value));
+    if (!(op->small & RETURNS_TEXT)) returned_number = *reinterpret_cast<const double*>(value);
+    else if (op->base[1] == IN_FRAME) returned_text.swap(*reinterpret_cast<std::string*>(value));
+    else returned_text = *reinterpret_cast<const std::string*>(value);
+}
+
+// The end of a call in place of CLEARREFS and POPSYMLIST.
+[[gnu::always_inline]] inline void end_call(const Operation* op) {
+    ++*reinterpret_cast<std::uint64_t*>(op->at[0]);
+    drop_frame();
+}
+
+// A return whose address is not on top: the end's commands report it, with the value returned on
+// the stack.
+void return_by_command(const Operation* op) {
+    if (op->small & RETURNS_TEXT) push_string(returned_text);
+    else push_number(returned_number);
     current = op->cmd->prev;  // RETVAL
     swap();
     if (endreason != END_RUNNING) return;
@@ -177,19 +234,23 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
 
 // The head's work for arguments that fit: the frame, numparams and the parameters, the return
 // address on the stack.
-void enter(const Operation* op, const LoweredProgram& program, const Subroutine& sub, std::uintptr_t caller_frame) {
+[[gnu::always_inline]] inline void enter(const Operation* op, const LoweredProgram& program, const Subroutine& sub,
+                                         std::uintptr_t caller_frame) {
     CallFrame* frame = take_frame(*sub.frames);
     ++*sub.clear_count;
     int given = op->small;
-    if (sub.count_slot >= 0) link_slot(frame, sub.count_slot)->value = given;
+    if (sub.count_slot >= 0) frame->slot(sub.count_slot)->value = given;
     int parameters = static_cast<int>(sub.parameter_kinds.size());
     for (int i = 0; i < parameters; ++i) {
-        Symbol* parameter = link_slot(frame, sub.first_parameter_slot + i);
+        Symbol* parameter = frame->slot(sub.first_parameter_slot + i);
         int kind = sub.parameter_kinds[static_cast<size_t>(i)];
         if (i >= given) {
-            // A missing argument takes its default: 0 or empty, as the slot is, or an empty array.
+            // A missing argument takes its default: 0, empty, or an empty array.
             if (kind == stNUMARRAYREF || kind == stSTRINGARRAYREF) {
                 bind_array_parameter(sub.parameter_commands[static_cast<size_t>(i)], parameter, nullptr);
+            } else {
+                parameter->value = 0;
+                parameter->text.clear();
             }
             continue;
         }
@@ -202,22 +263,44 @@ void enter(const Operation* op, const LoweredProgram& program, const Subroutine&
     address->cmd = op->cmd;
 }
 
+// A built-in function of the values in an operation's places.
+void function_of_places(const Operation* op, const LoweredProgram& program, std::uintptr_t frame) {
+    static std::string result;
+    FunctionArguments arguments;
+    int count = op->target >> FUNCTION_ARGUMENTS_SHIFT;
+    for (int i = 0; i < count; ++i) {
+        std::uintptr_t at = i < PLACES - 1 ? address(op, 1 + i, frame)
+                                           : side_address(program.places[static_cast<size_t>(op->extra + i - (PLACES - 1))], frame);
+        if (op->target & 1 << i) arguments.texts[i] = reinterpret_cast<const std::string*>(at);
+        else arguments.numbers[i] = *reinterpret_cast<const double*>(at);
+    }
+    current = op->cmd;
+    std::uintptr_t into = address(op, 0, frame);
+    if (function_result(op->small) == 's') {
+        evaluate_function(op->small, arguments, result, op->cmd);
+        reinterpret_cast<std::string*>(into)->swap(result);
+    } else {
+        *reinterpret_cast<double*>(into) = evaluate_function(op->small, arguments, result, op->cmd);
+    }
+}
+
 bool first_call(Command* cmd) {
     current = cmd;
     if (cmd->type == cFUNCTION_OR_ARRAY || cmd->type == cSTRINGFUNCTION_OR_ARRAY) turn_into_call(cmd);
     return resolve_jump(cmd) != nullptr;
 }
 
-}  // namespace
-
-void run_lowered(LoweredProgram& program) {
+// Runs the operations of the main program's code, or of the subroutines', until the run goes on in
+// the other's, whose operation it returns, or ends (null).
+template <bool IN_SUBROUTINE>
+Operation* run_code(LoweredProgram& program, Operation* op) {
     Operation* const operations = program.operations.data();
     const int* const after_command = program.after_command.data();
-    Operation* op = operations;
     std::uintptr_t frame = reinterpret_cast<std::uintptr_t>(running_frame);
-    auto number = [&](int i) -> double& { return *reinterpret_cast<double*>(address(op, i, frame)); };
-    auto text = [&](int i) -> std::string& { return *reinterpret_cast<std::string*>(address(op, i, frame)); };
+    auto number = [&](int i) -> double& { return *reinterpret_cast<double*>(place_address<IN_SUBROUTINE>(op, i, frame)); };
+    auto text = [&](int i) -> std::string& { return *reinterpret_cast<std::string*>(place_address<IN_SUBROUTINE>(op, i, frame)); };
     auto go_to = [&](int index) { op = operations + index; };
+    auto elsewhere = [&] { return (program.in_subroutine[static_cast<size_t>(op - operations)] != 0) != IN_SUBROUTINE; };
     // After a routine the run goes on, unless it has ended; after a jump and at a call a signal is
     // taken note of, so that no loop runs on unnoticed.
 #define VEK_AFTER_ROUTINE() \
@@ -235,6 +318,14 @@ void run_lowered(LoweredProgram& program) {
 #else
 #define VEK_FUZZ_STEP()
 #endif
+    // A jump that may lead into the other kind of code: a call, a return, a routine's.
+#define VEK_GO_ON(index)                                         \
+    {                                                            \
+        go_to(index);                                            \
+        if (endreason != END_RUNNING) [[unlikely]] goto stopped; \
+        if (elsewhere()) return op;                              \
+        continue;                                                \
+    }
 #if VEK_CHECKING
     // The value stack's depth before the last operation began, which it must have changed by its
     // effect when the next one begins.
@@ -258,6 +349,7 @@ void run_lowered(LoweredProgram& program) {
         switch (op->kind) {
             case oMOVE: number(0) = number(1); ++op; continue;
             case oMOVE_TEXT: text(0) = text(1); ++op; continue;
+            case oTAKE_TEXT: text(0).swap(text(1)); ++op; continue;
             case oPUSH_NUMBER: push_number(number(1)); ++op; continue;
             case oPUSH_TEXT: push_string(text(1)); ++op; continue;
             case oPUSH_FREE: push()->kind = stFREE; ++op; continue;
@@ -331,6 +423,13 @@ void run_lowered(LoweredProgram& program) {
             case oOR: number(0) = truncated_truth(number(1)) || truncated_truth(number(2)); ++op; continue;
             case oNOT: number(0) = !truncated_truth(number(1)); ++op; continue;
             case oFUNCTION: number(0) = plain_numeric_function(op->small, number(1), number(2)); ++op; continue;
+            case oMODULO: number(0) = modulo(number(1), number(2)); ++op; continue;
+            case oCALL_FUNCTION:
+                function_of_places(op, program, frame);
+                VEK_AFTER_ROUTINE();
+                ++op;
+                continue;
+            case oLENGTH: number(0) = static_cast<double>(text(1).size()); ++op; continue;
 
             case oCONCAT: {
                 std::string& into = text(0);
@@ -350,6 +449,10 @@ void run_lowered(LoweredProgram& program) {
             case oCOMPARE_TEXT: number(0) = text_relation(op->small, text(1), text(2)); ++op; continue;
 
             case oJUMP: VEK_JUMP(op->target);
+            case oJUMP_OUT:
+                go_to(op->target);
+                VEK_AFTER_ROUTINE();
+                return op;
             case oBRANCH_IF_ZERO:
                 if (number(1) == 0) VEK_JUMP(op->target);
                 ++op;
@@ -415,6 +518,10 @@ void run_lowered(LoweredProgram& program) {
                 continue;
             }
 
+            case oPUSH_SWITCH_MARK: push_switch_mark(); ++op; continue;
+            case oNEXT_CASE: next_case(); ++op; continue;
+            case oEND_SWITCH: clean_switch_entries(0, false); ++op; continue;
+
             case oGOSUB:
                 if (op->cmd->type == cGOSUB) {
                     // Its first run: the command resolves itself and pushes its return address.
@@ -434,14 +541,14 @@ void run_lowered(LoweredProgram& program) {
                     goto stopped;
                 }
                 stackhead = address;
-                VEK_JUMP(program.resumed_by_stack[static_cast<size_t>(address->cmd->sequence)]);
+                VEK_GO_ON(program.resumed_by_stack[static_cast<size_t>(address->cmd->sequence)]);
             }
             case oCALL:
                 current = op->cmd;
                 if (op->cmd->type == cFUNCTION_OR_ARRAY || op->cmd->type == cSTRINGFUNCTION_OR_ARRAY) turn_into_call(op->cmd);
                 routine_of_kind[op->cmd->type](op->cmd);
                 VEK_AFTER_ROUTINE();
-                VEK_JUMP(after_command[current->next->sequence]);
+                VEK_GO_ON(after_command[current->next->sequence]);
             case oCALL_FAST: {
                 const Subroutine& sub = *reinterpret_cast<const Subroutine*>(op->at[0]);
                 if (op->cmd->type != cQCALL && !first_call(op->cmd)) goto stopped;
@@ -450,29 +557,36 @@ void run_lowered(LoweredProgram& program) {
                     push_arguments(op, program, sub, frame);
                     current = op->cmd;
                     jump(op->cmd);
-                    VEK_JUMP(after_command[current->next->sequence]);
+                    VEK_GO_ON(after_command[current->next->sequence]);
                 }
                 enter(op, program, sub, frame);
                 frame = reinterpret_cast<std::uintptr_t>(running_frame);
-                VEK_JUMP(sub.body);
+                go_to(sub.body);
+                if (endreason != END_RUNNING) [[unlikely]] goto stopped;
+                // A call goes into a subroutine's code.
+                if (!IN_SUBROUTINE) return op;
+                continue;
             }
             case oRETURN_VALUE: {
+                take_returned_value(op, frame);
+                if (op->small & ENDS_CALL) {
+                    end_call(op);
+                    frame = reinterpret_cast<std::uintptr_t>(running_frame);
+                }
                 StackEntry* address = stackhead->next;
                 if (address->kind != stRETADDCALL) [[unlikely]] {
-                    return_by_command(op, frame);
+                    return_by_command(op);
                     goto stopped;
                 }
-                if (op->small) returned_text = text(1);
-                else returned_number = number(1);
                 stackhead = address;
                 go_to(program.resumed_by_value[static_cast<size_t>(address->cmd->sequence)]);
+                if (!IN_SUBROUTINE || elsewhere()) return op;
                 continue;
             }
             case oRETURN_FROM_CALL:
                 run_command(op->cmd);
                 VEK_AFTER_ROUTINE();
-                go_to(program.resumed_by_stack[static_cast<size_t>(current->sequence)]);
-                continue;
+                VEK_GO_ON(program.resumed_by_stack[static_cast<size_t>(current->sequence)]);
             case oRESUMED_BY_STACK:
                 current = op->cmd;
                 if (op->small) returned_text.swap(pop(stSTRING)->text);
@@ -485,37 +599,34 @@ void run_lowered(LoweredProgram& program) {
                 else push_number(returned_number);
                 ++op;
                 continue;
-            case oTAKE_FRAME:
+            case oTAKE_FRAME: {
                 current = op->cmd;
-                take_frame(*reinterpret_cast<const Subroutine*>(op->at[0])->frames);
+                const Subroutine& sub = *reinterpret_cast<const Subroutine*>(op->at[0]);
+                take_frame(*sub.frames);
+                if (sub.clear_count) ++*sub.clear_count;
                 frame = reinterpret_cast<std::uintptr_t>(running_frame);
                 ++op;
                 continue;
+            }
             case oDROP_FRAME:
                 drop_frame();
                 frame = reinterpret_cast<std::uintptr_t>(running_frame);
                 ++op;
                 continue;
             case oCLEAR_REFERENCES: ++*reinterpret_cast<std::uint64_t*>(op->at[0]); ++op; continue;
-            case oCOUNT_ARGUMENTS: link_slot(running_frame, op->small)->value = arguments_on_stack(); ++op; continue;
-            case oMAKE_LOCAL:
-                current = op->cmd;
-                if (!local_is_new(op->cmd)) goto stopped;
-                link_slot(running_frame, op->small);
-                ++op;
-                continue;
+            case oCOUNT_ARGUMENTS: running_frame->slot(op->small)->value = arguments_on_stack(); ++op; continue;
+            case oMAKE_LOCAL: link_slot(running_frame, op->small); ++op; continue;
             case oLINK_ARRAY: {
                 current = op->cmd;
-                if (!array_parameter_is_new(op->cmd)) goto stopped;
                 Symbol* caller = caller_array(op->cmd);
                 VEK_AFTER_ROUTINE();
-                bind_array_parameter(op->cmd, link_slot(running_frame, op->small), caller);
+                bind_array_parameter(op->cmd, running_frame->slot(op->small), caller);
                 ++op;
                 continue;
             }
 
             case oARRAY_READ:
-                if (const double* value = element<double>(op, program, frame)) [[likely]] {
+                if (const double* value = element<double, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
                     number(0) = *value;
                 } else {
                     array_by_command(op, op->kind, program, frame);
@@ -524,7 +635,7 @@ void run_lowered(LoweredProgram& program) {
                 ++op;
                 continue;
             case oARRAY_WRITE:
-                if (double* value = element<double>(op, program, frame)) [[likely]] {
+                if (double* value = element<double, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
                     *value = number(0);
                 } else {
                     array_by_command(op, op->kind, program, frame);
@@ -533,7 +644,7 @@ void run_lowered(LoweredProgram& program) {
                 ++op;
                 continue;
             case oARRAY_READ_TEXT:
-                if (const std::string* value = element<std::string>(op, program, frame)) [[likely]] {
+                if (const std::string* value = element<std::string, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
                     text(0) = *value;
                 } else {
                     array_by_command(op, op->kind, program, frame);
@@ -542,8 +653,9 @@ void run_lowered(LoweredProgram& program) {
                 ++op;
                 continue;
             case oARRAY_WRITE_TEXT:
-                if (std::string* value = element<std::string>(op, program, frame)) [[likely]] {
-                    *value = text(0);
+                if (std::string* value = element<std::string, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
+                    if (op->target) value->swap(text(0));
+                    else *value = text(0);
                 } else {
                     array_by_command(op, op->kind, program, frame);
                     VEK_AFTER_ROUTINE();
@@ -551,6 +663,15 @@ void run_lowered(LoweredProgram& program) {
                 ++op;
                 continue;
 
+            case oRESTORE:
+                if (op->cmd->type == cQRESTORE) {
+                    op->cmd->lib->datapointer = op->cmd->jump;
+                } else {
+                    run_command(op->cmd);
+                    VEK_AFTER_ROUTINE();
+                }
+                ++op;
+                continue;
             case oREAD_NUMBER:
             case oREAD_TEXT: {
                 Library* lib = op->cmd->lib;
@@ -582,16 +703,28 @@ void run_lowered(LoweredProgram& program) {
                 VEK_AFTER_ROUTINE();
                 // A routine that stays makes the command to run next the current one; the others
                 // the one before it.
-                VEK_JUMP(after_command[(op->small ? current : current->next)->sequence]);
-            case oEND: return;
+                VEK_GO_ON(after_command[(op->small ? current : current->next)->sequence]);
+            case oEND: return nullptr;
             case OPERATION_KINDS: break;
         }
         VEK_CHECK(!"operation kind");
-        return;
+        return nullptr;
     }
 stopped:
     if (endreason == END_INTERRUPTED) report_interrupt_at(op->cmd ? op->cmd : current);
+    return nullptr;
 #undef VEK_AFTER_ROUTINE
 #undef VEK_JUMP
+#undef VEK_GO_ON
 #undef VEK_FUZZ_STEP
+}
+
+}  // namespace
+
+void run_lowered(LoweredProgram& program) {
+    Operation* const operations = program.operations.data();
+    for (Operation* op = operations; op;) {
+        op = program.in_subroutine[static_cast<size_t>(op - operations)] ? run_code<true>(program, op)
+                                                                            : run_code<false>(program, op);
+    }
 }

@@ -70,12 +70,14 @@ void Lowering::run() {
     consumed_.assign(sequences, false);
     unit_ = &main_;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        if (ending_clear_ && !continues_ending(c)) settle_ending();
         if (auto found = unit_by_entry_.find(c); found != unit_by_entry_.end()) unit_ = found->second;
         if (Join* join = join_if_any(c)) arrive(*join);
         program_.after_command[static_cast<size_t>(c->sequence)] = next_operation();
         if (unit_->sub && c == unit_->body) unit_->sub->body = next_operation();
         lowering_ = c;
         if (reachable_ && !consumed_[static_cast<size_t>(c->sequence)]) lower(c);
+        if (ending_clear_) ending_last_ = c;
         if (c == unit_->last) unit_ = &main_;
     }
     // A routine that leads past the last command ends the run, as the dispatcher does at the end record.
@@ -84,11 +86,9 @@ void Lowering::run() {
     finish();
 }
 
-Unit* Lowering::unit_of(const Command* c) const {
-    for (const Unit& unit : units_) {
-        if (c->sequence >= unit.first->sequence && c->sequence <= unit.last->sequence) return const_cast<Unit*>(&unit);
-    }
-    return const_cast<Unit*>(&main_);
+Command* Lowering::jump_in_unit(const Command* c) const {
+    Command* target = combinable_jump(c);
+    return target && unit_of(target) == unit_of(c) ? target : nullptr;
 }
 
 void Lowering::find_units() {
@@ -109,35 +109,30 @@ void Lowering::find_units() {
         }
         analyse_head(unit);
     }
+    unit_by_sequence_.assign(static_cast<size_t>(commandcount) + 1, &main_);
+    for (Unit& unit : units_) {
+        for (int s = unit.first->sequence; s <= unit.last->sequence; ++s) unit_by_sequence_[static_cast<size_t>(s)] = &unit;
+    }
 }
 
 // The head as the grammar lays it out: PUSHSYMLIST, CLEARREFS, NUMPARAM, then for every parameter
 // REQUIRE with MAKELOCAL and its store, or REQUIRE with ARRAYLINK, then REQUIRE of the free entry and
-// POP. Its names are proven from the head on; a head of any other layout proves nothing.
+// POP. Where it declares every name once, its names are the frame's slots from the head on; a head
+// of any other layout proves nothing, and its commands report what is wrong with it at every call.
 void Lowering::analyse_head(Unit& unit) {
     Subroutine& sub = *unit.sub;
-    auto* pool = new CallFramePool;
-    sub.frames = pool;
-    FrameLayout& layout = pool->layout;
+    sub.frames = new CallFramePool;
+    FrameLayout& layout = sub.frames->layout;
     Command* list = unit.first->next;
     Command* clear = list->next;
     Command* count = clear->next;
     if (list->type != cPUSHSYMLIST || clear->type != cCLEARREFS || clear->jump || count->type != cNUMPARAM) return;
-    sub.clear_count = &clear->clear_count;
-    int count_id = name_of(count);
-    bool counts = program_pokes_;
-    for (Command* d = count->nextref; d && d->sequence <= unit.last->sequence; d = d->nextref) {
-        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && name_of(d) == count_id;
-    }
-    // Only what the body can find needs a slot: numparams when the body names it or the lists may
-    // be shown (a dump through poke).
-    if (counts) {
-        sub.count_slot = static_cast<int>(layout.slots.size());
-        layout.slots.push_back({count_id, SYM_NUMBER});
-        unit.proven[key_of(count_id, SYM_NUMBER)] = {sub.count_slot, nullptr};
-    }
-    sub.first_parameter_slot = static_cast<int>(layout.slots.size());
-    bool fits = true;
+    struct Parameter {
+        Command* declare;
+        int kind;
+        int type;
+    };
+    std::vector<Parameter> parameters;
     Command* require = count->next;
     for (; require->type == cREQUIRE && require->args != stFREE;) {
         Command* declare = require->next;
@@ -145,20 +140,37 @@ void Lowering::analyse_head(Unit& unit) {
         bool plain = (kind == stNUMBER || kind == stSTRING) && declare->type == cMAKELOCAL;
         bool array = (kind == stNUMARRAYREF || kind == stSTRINGARRAYREF) && declare->type == cARRAYLINK;
         if (!plain && !array) return;
-        int type = plain ? declare->args : SYM_ARRAY;
-        std::uint64_t key = key_of(name_of(declare), type);
-        // A name declared twice is the head's own error at every call, which only its commands report.
-        fits &= unit.declared[key] == 1;
-        int slot = static_cast<int>(layout.slots.size());
-        layout.slots.push_back({name_of(declare), type});
-        unit.proven[key] = {slot, nullptr};
-        sub.parameter_kinds.push_back(kind);
-        sub.parameter_commands.push_back(declare);
+        parameters.push_back({declare, kind, plain ? declare->args : SYM_ARRAY});
         require = plain ? declare->next->next : declare->next;
     }
-    if (require->type != cREQUIRE || require->next->type != cPOP) return;
+    if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return;
+    int count_id = name_of(count);
+    if (unit.declared[key_of(count_id, SYM_NUMBER)] != 1) return;
+    for (const Parameter& p : parameters) {
+        if (unit.declared[key_of(name_of(p.declare), p.type)] != 1) return;
+    }
+    sub.clear_count = &clear->clear_count;
+    // numparams needs a slot only where it can be found: when the body names it, or when the
+    // lists may be shown (a dump through poke).
+    bool counts = program_pokes_;
+    for (Command* d = count->nextref; d && d->sequence <= unit.last->sequence; d = d->nextref) {
+        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && name_of(d) == count_id;
+    }
+    if (counts) {
+        sub.count_slot = static_cast<int>(layout.slots.size());
+        layout.slots.push_back({count_id, SYM_NUMBER});
+        unit.proven[key_of(count_id, SYM_NUMBER)] = {sub.count_slot, nullptr};
+    }
+    sub.first_parameter_slot = static_cast<int>(layout.slots.size());
+    for (const Parameter& p : parameters) {
+        unit.proven[key_of(name_of(p.declare), p.type)] = {static_cast<int>(layout.slots.size()), nullptr};
+        layout.slots.push_back({name_of(p.declare), p.type});
+        sub.parameter_kinds.push_back(p.kind);
+        sub.parameter_commands.push_back(p.declare);
+    }
+    layout.kept = static_cast<int>(layout.slots.size());
+    sub.fits_fast_calls = true;
     unit.body = require->next->next;
-    sub.fits_fast_calls = fits && (!counts || unit.declared[key_of(count_id, SYM_NUMBER)] == 1);
     analyse_prefix(unit);
 }
 
@@ -227,11 +239,18 @@ Command* shortcut_meeting(const Command* shortcut) {
     return label && label->type == cLABEL && label->next->type == combine ? label : nullptr;
 }
 
-Join& Lowering::new_join() { return join_store_.emplace_back(); }
+Join& Lowering::new_join() {
+    Join& join = join_store_.emplace_back();
+    join.unit = unit_;
+    return join;
+}
 
 Join& Lowering::join_at(const Command* c) {
     Join*& join = joins_[c];
-    if (!join) join = &new_join();
+    if (!join) {
+        join = &new_join();
+        join->unit = unit_of(c);
+    }
     return *join;
 }
 
@@ -265,11 +284,11 @@ void Lowering::find_joins() {
             }
             case cDECIDE:
                 // Lowered together with the jump it skips, or else a branch past it.
-                if (!combinable_jump(c->next)) branch(c, c->next->next);
+                if (!jump_in_unit(c->next)) branch(c, c->next->next);
                 break;
             case cSKIPONCE:
                 // Lowered together with the jump it skips, or else run by its routine.
-                if (!combinable_jump(c->next)) {
+                if (!jump_in_unit(c->next)) {
                     by_routine(c->next);
                     by_routine(c->next->next);
                 }
@@ -360,7 +379,42 @@ Place Lowering::resolve(const Spot& spot, const Unit* unit, std::vector<LazyPlac
     return {};
 }
 
+namespace {
+
+bool goes_to_target(OperationKind kind) {
+    switch (kind) {
+        case oJUMP: case oBRANCH_IF_ZERO: case oBRANCH_UNLESS_ZERO: case oBRANCH_UNLESS_LESS: case oBRANCH_UNLESS_GREATER:
+        case oBRANCH_UNLESS_LESS_EQUAL: case oBRANCH_UNLESS_GREATER_EQUAL: case oBRANCH_UNLESS_EQUAL:
+        case oBRANCH_UNLESS_NOT_EQUAL: case oBRANCH_IF_LESS: case oBRANCH_IF_GREATER: case oBRANCH_IF_LESS_EQUAL:
+        case oBRANCH_IF_GREATER_EQUAL: case oBRANCH_IF_EQUAL: case oBRANCH_IF_NOT_EQUAL: case oBRANCH_IF_FALSE:
+        case oBRANCH_IF_TRUE: case oSKIP_ONCE: case oFOR_BRANCH: case oCASE_BRANCH: case oCASE_BRANCH_TEXT: case oGOSUB:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Every jump goes straight to where the jumps it leads to go. A for loop's SKIPONCE counts as one
+// for a jump: it is armed only where the loop is entered from above, which runs into it, and
+// every entry disarms it before the loop can be left; a jump back to the loop's top finds it
+// disarmed.
+void thread_jumps(std::vector<Operation>& operations) {
+    // A few hops are plenty; a jump to itself must not be followed for ever.
+    constexpr int MOST_HOPS = 8;
+    for (Operation& op : operations) {
+        if (!goes_to_target(op.kind)) continue;
+        for (int hops = 0; hops < MOST_HOPS; ++hops) {
+            const Operation& next = operations[static_cast<size_t>(op.target)];
+            if ((next.kind != oJUMP && next.kind != oSKIP_ONCE) || next.target == op.target) break;
+            op.target = next.target;
+        }
+    }
+}
+
+}  // namespace
+
 void Lowering::finish() {
+    thread_jumps(program_.operations);
     for (Unit& unit : units_) {
         FrameLayout& layout = unit.sub->frames->layout;
         layout.numbers = unit.numbers;
@@ -370,6 +424,7 @@ void Lowering::finish() {
     for (size_t i = 0; i < program_.operations.size(); ++i) {
         Operation& op = program_.operations[i];
         const Unit* unit = unit_of_op_[i];
+        program_.in_subroutine.push_back(unit->sub != nullptr);
         std::vector<LazyPlace> lazies;
         for (int p = 0; p < PLACES; ++p) {
             Place place = resolve(spots_[i][static_cast<size_t>(p)], unit, lazies, p);

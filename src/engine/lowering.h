@@ -96,6 +96,8 @@ struct Condition {
     Command* cmd = nullptr;
 };
 
+struct Unit;
+
 // Where paths of the program meet: the shape their entries take there once agreed, and the
 // branches that reach it before it is lowered, each with the entries it brings.
 struct Join {
@@ -104,6 +106,7 @@ struct Join {
     Stack shape;
     int operation = -1;     // where it starts
     std::vector<Exit> pending;  // jump -1: reached through a routine, with everything pushed
+    const Unit* unit = nullptr;
 };
 
 // What the lowering knows of the main program or of one subroutine.
@@ -139,7 +142,10 @@ private:
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);
     Join& new_join();
-    Unit* unit_of(const Command* c) const;
+    Unit* unit_of(const Command* c) const { return unit_by_sequence_[static_cast<size_t>(c->sequence)]; }
+    // combinable_jump, for a target in the same unit: a jump out of a subroutine leaves its code
+    // by a jump of its own.
+    Command* jump_in_unit(const Command* c) const;
 
     // One command (lowering_commands.cpp).
     void lower(Command* c);
@@ -149,10 +155,13 @@ private:
     void lower_compare(Command* c, OperationKind kind);
     void lower_logic_operator(Command* c);
     void lower_function(Command* c);
+    void lower_function_of_values(Command* c, size_t arguments);
     void lower_array(Command* c, int mode);
     void lower_read_data(Command* c);
     void lower_routine(Command* c);
-    void lower_known_routine(Command* c, size_t pops, const std::vector<Value>& pushes);
+    // A routine that pops and pushes a known number of entries; `kind` an operation that does its
+    // work without the routine.
+    void lower_known_routine(Command* c, size_t pops, const std::vector<Value>& pushes, OperationKind kind = oROUTINE);
     void lower_flow_routine(Command* c, bool stays);
     void lower_drop(Command* c);
 
@@ -183,6 +192,12 @@ private:
     void lower_call(Command* c, Unit* callee);
     void lower_head(Command* c);
     void lower_end(Command* c);
+    void drop_frame_keeping_value(Command* c);
+    // Emits what waits of a call's end, before anything else is lowered.
+    void settle_ending();
+    bool continues_ending(const Command* c) const {
+        return c->prev == ending_last_ && (c->type == cPOPSYMLIST || c->type == cRETVAL || c->type == cRET_FROM_FUN);
+    }
     Unit* callee_of(Command* c);
 
     // Variables.
@@ -241,6 +256,7 @@ private:
     Unit main_;
     Unit* unit_ = nullptr;
     std::unordered_map<const Command*, Unit*> unit_by_entry_;
+    std::vector<Unit*> unit_by_sequence_;
     std::unordered_map<const Command*, Join*> joins_;
     std::deque<Join> join_store_;
     std::unordered_set<const Command*> shortcut_labels_;
@@ -253,6 +269,9 @@ private:
     std::vector<int> side_count_;  // per operation: its places in the side table
     std::vector<bool> consumed_;  // by command sequence: lowered together with the command before
     Command* lowering_ = nullptr;  // the command being lowered
+    Command* ending_clear_ = nullptr;  // the end of a call that waits: its CLEARREFS and POPSYMLIST
+    Command* ending_drop_ = nullptr;
+    const Command* ending_last_ = nullptr;  // the last command of the end lowered so far
     bool program_pokes_ = false;
     bool program_executes_ = false;
 };

@@ -2,6 +2,7 @@
 // frame, and the end that returns a value and leaves the frame.
 #include <string>
 
+#include "engine/call_frames.h"
 #include "engine/jump_targets.h"
 #include "engine/lowering.h"
 #include "engine/stack.h"
@@ -108,17 +109,20 @@ void Lowering::lower_head(Command* c) {
         bool here = proven->second.from == c || (!proven->second.from && unit_->body && c->sequence < unit_->body->sequence);
         return here ? proven->second.slot : -1;
     };
+    // A head that proves its names keeps them in the frame's list (see call_frames.h): its
+    // declarations have nothing to do, numparams and the parameters only get their values.
+    const int kept = sub->frames->layout.kept;
     switch (c->type) {
         case cPUSHSYMLIST: place(emit(oTAKE_FRAME, c), 0, address_spot(sub)); return;
         case cNUMPARAM:
             if (sub->count_slot >= 0) op(emit(oCOUNT_ARGUMENTS, c)).small = sub->count_slot;
             // Without a slot nothing can find numparams, and it is not made.
-            else if (!unit_->body) lower_routine(c);
+            else if (!sub->fits_fast_calls) lower_routine(c);
             return;
         case cMAKELOCAL: {
             int slot = declared_slot(c->args);
             if (slot < 0) lower_routine(c);
-            else op(emit(oMAKE_LOCAL, c)).small = slot;
+            else if (slot >= kept) op(emit(oMAKE_LOCAL, c)).small = slot;
             return;
         }
         case cARRAYLINK: {
@@ -132,24 +136,26 @@ void Lowering::lower_head(Command* c) {
     }
 }
 
+// The end of a call: CLEARREFS, POPSYMLIST, RETVAL, RET_FROM_FUN, one after the other. Where the
+// value to return is in a place, the four are one operation; until RET_FROM_FUN shows whether it is,
+// the first two wait (see settle_ending).
 void Lowering::lower_end(Command* c) {
     switch (c->type) {
-        case cCLEARREFS: {
-            Command* head = c->jump ? c->jump : c;
-            place(emit(oCLEAR_REFERENCES, c), 0, address_spot(&head->clear_count));
-            return;
-        }
-        case cPOPSYMLIST:
-            // Only the value to return may be left, and it must outlive the frame: a variable of
-            // the frame goes, and so do the locals by whose names the others are found.
-            if (stack_.size() > 1) flush();
-            if (!stack_.empty() && stack_.back().form == Form::CONDITION) realize(stack_.size() - 1);
-            if (!stack_.empty() && (stack_.back().form == Form::VARIABLE || stack_.back().form == Form::STEP)) {
-                Item returned = returned_item(stack_.back().value, c);
-                emit_move(returned.spot, stack_.back());
-                stack_.back() = returned;
+        case cCLEARREFS:
+            settle_ending();
+            if (c->jump) {
+                ending_clear_ = c;
+                return;
             }
-            emit(oDROP_FRAME, c);
+            place(emit(oCLEAR_REFERENCES, c), 0, address_spot(&c->clear_count));
+            return;
+        case cPOPSYMLIST:
+            if (ending_clear_ && c->prev == ending_clear_ && !ending_drop_) {
+                ending_drop_ = c;
+                return;
+            }
+            settle_ending();
+            drop_frame_keeping_value(c);
             return;
         case cRETVAL: {
             int given = c->args, declared = c->tag;
@@ -163,23 +169,55 @@ void Lowering::lower_end(Command* c) {
                 return;
             }
             // A value of the wrong kind is the routine's error; one on the stack its swap.
-            if (given != declared || stack_.empty() || stack_.back().form == Form::REAL) lower_routine(c);
+            if (given != declared || stack_.empty() || stack_.back().form == Form::REAL) {
+                settle_ending();
+                lower_routine(c);
+            }
             return;
         }
-        case cRET_FROM_FUN:
+        case cRET_FROM_FUN: {
+            bool ends_here = ending_drop_ && !stack_.empty() && stack_.back().is_virtual();
+            if (!ends_here) settle_ending();
+            if (!stack_.empty() && stack_.back().form == Form::CONDITION) realize(stack_.size() - 1);
             if (!stack_.empty() && stack_.back().is_virtual()) {
                 Item value = stack_.back();
                 int op = emit(oRETURN_VALUE, c);
                 place(op, 1, value);
-                this->op(op).small = value.value == Value::TEXT ? 1 : 0;
+                // Its value is read before the frame goes.
+                if (ends_here) place(op, 0, address_spot(&ending_clear_->jump->clear_count));
+                this->op(op).small = (value.value == Value::TEXT ? RETURNS_TEXT : 0) | (ends_here ? ENDS_CALL : 0);
+                ending_clear_ = ending_drop_ = nullptr;
             } else {
                 emit(oRETURN_FROM_CALL, c);
             }
             stack_.clear();
             reachable_ = false;
             return;
+        }
         default: lower_routine(c); return;
     }
+}
+
+void Lowering::drop_frame_keeping_value(Command* c) {
+    // Only the value to return may be left, and it must outlive the frame: a variable of the frame
+    // goes, and so do the locals by whose names the others are found.
+    if (stack_.size() > 1) flush();
+    if (!stack_.empty() && stack_.back().form == Form::CONDITION) realize(stack_.size() - 1);
+    if (!stack_.empty() && (stack_.back().form == Form::VARIABLE || stack_.back().form == Form::STEP)) {
+        Item returned = returned_item(stack_.back().value, c);
+        emit_move(returned.spot, stack_.back());
+        stack_.back() = returned;
+    }
+    emit(oDROP_FRAME, c);
+}
+
+void Lowering::settle_ending() {
+    if (!ending_clear_) return;
+    Command* clear = ending_clear_;
+    Command* drop = ending_drop_;
+    ending_clear_ = ending_drop_ = nullptr;
+    place(emit(oCLEAR_REFERENCES, clear), 0, address_spot(&clear->jump->clear_count));
+    if (drop) drop_frame_keeping_value(drop);
 }
 
 }  // namespace lowering

@@ -143,8 +143,12 @@ void Lowering::lower(Command* c) {
         case cFORCHECK: lower_for_check(c); return;
         case cSWITCH_COMPARE: lower_case_compare(c); return;
         case cCLEAN_SWITCH_MARK: lower_clean_switch(c); return;
-        case cPUSH_SWITCH_MARK: lower_known_routine(c, 0, {Value::OTHER}); return;
-        case cNEXT_CASE: lower_known_routine(c, 1, {Value::OTHER}); return;
+        case cPUSH_SWITCH_MARK: lower_known_routine(c, 0, {Value::OTHER}, oPUSH_SWITCH_MARK); return;
+        case cNEXT_CASE: lower_known_routine(c, 1, {Value::OTHER}, oNEXT_CASE); return;
+        case cRESTORE: case cQRESTORE:
+            flush();
+            emit(oRESTORE, c);
+            return;
         case cSKIPPER: lower_flow_routine(c, true); return;
         case cFINDNOP: lower_flow_routine(c, false); return;
         case cEXECUTE: case cEXECUTE2: lower_call(c, nullptr); return;
@@ -171,7 +175,12 @@ void Lowering::lower(Command* c) {
         case cPUSHSYMLIST: case cNUMPARAM: case cMAKELOCAL: case cARRAYLINK: case cREQUIRE:
             lower_head(c);
             return;
-        case cCLEARREFS: case cPOPSYMLIST: case cRETVAL: case cRET_FROM_FUN: lower_end(c); return;
+        case cCLEARREFS:
+            // The head's is part of taking the frame.
+            if (!c->jump && unit_->sub && unit_->sub->clear_count == &c->clear_count) return;
+            lower_end(c);
+            return;
+        case cPOPSYMLIST: case cRETVAL: case cRET_FROM_FUN: lower_end(c); return;
         default: lower_routine(c); return;
     }
 }
@@ -302,18 +311,48 @@ void Lowering::lower_function(Command* c) {
     }
     size_t arguments = static_cast<size_t>(argument_count(kind));
     if (!is_plain_numeric_function(kind)) {
-        lower_known_routine(c, arguments, {function_result(kind) == 's' ? Value::TEXT : Value::NUMBER});
+        lower_function_of_values(c, arguments);
         return;
     }
     need(std::vector<Value>(arguments, Value::NUMBER));
     std::vector<Item> operands = take(arguments);
     Item result = step_item(Value::NUMBER);
-    int op = emit(oFUNCTION, c);
+    int op = emit(kind == fMOD ? oMODULO : oFUNCTION, c);
     this->op(op).small = kind;
     place(op, 0, result);
     place(op, 1, operands[0]);
     // A function of one argument reads the second place too, and does not use it.
     place(op, 2, operands[arguments == 2 ? 1 : 0]);
+    push_item(result);
+    last_result_ = op;
+}
+
+// A built-in function computed from its arguments' places (see builtins/function.h).
+void Lowering::lower_function_of_values(Command* c, size_t arguments) {
+    int kind = c->args;
+    Value result_value = function_result(kind) == 's' ? Value::TEXT : Value::NUMBER;
+    bool values = stack_.size() >= arguments;
+    for (size_t i = 0; values && i < arguments; ++i) {
+        Value value = stack_[stack_.size() - arguments + i].value;
+        values = value == Value::NUMBER || value == Value::TEXT;
+    }
+    if (!values) {
+        lower_known_routine(c, arguments, {result_value});
+        return;
+    }
+    std::vector<Item> operands = take(arguments);
+    Item result = step_item(result_value);
+    int op = emit(kind == fLEN ? oLENGTH : oCALL_FUNCTION, c);
+    int texts = 0;
+    for (size_t i = 0; i < arguments; ++i) {
+        if (operands[i].value == Value::TEXT) texts |= 1 << i;
+        if (i < PLACES - 1) place(op, 1 + static_cast<int>(i), operands[i]);
+        else side_place(op, operands[i]);
+    }
+    Operation& operation = this->op(op);
+    operation.small = kind;
+    operation.target = texts | static_cast<int>(arguments) << FUNCTION_ARGUMENTS_SHIFT;
+    place(op, 0, result);
     push_item(result);
     last_result_ = op;
 }
@@ -348,6 +387,8 @@ void Lowering::lower_array(Command* c, int mode) {
                                                 : (write ? oARRAY_WRITE : oARRAY_READ);
     int op = emit(kind, c);
     this->op(op).small = static_cast<std::int32_t>(indices);
+    // A text computed for the element only is handed over rather than copied.
+    if (kind == oARRAY_WRITE_TEXT && result.form == Form::STEP) this->op(op).target = 1;
     place(op, 0, result);
     int slot = -1;
     switch (access_of(c, SYM_ARRAY, slot)) {
@@ -382,14 +423,14 @@ void Lowering::lower_routine(Command* c) {
     emit(oROUTINE, c);
 }
 
-void Lowering::lower_known_routine(Command* c, size_t pops, const std::vector<Value>& pushes) {
+void Lowering::lower_known_routine(Command* c, size_t pops, const std::vector<Value>& pushes, OperationKind kind) {
     // An entry that is neither a number nor a string can never be taken into a place: nothing
     // below it may be out of the stack.
     bool values = true;
     for (Value value : pushes) values &= value == Value::NUMBER || value == Value::TEXT;
     if (values) materialize_top(pops);
     else flush();
-    program_.stack_effects[static_cast<size_t>(emit(oROUTINE, c))] =
+    program_.stack_effects[static_cast<size_t>(emit(kind, c))] =
         static_cast<std::int8_t>(static_cast<int>(pushes.size()) - static_cast<int>(pops));
     for (Value value : pushes) {
         Item result;

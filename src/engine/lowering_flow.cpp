@@ -70,7 +70,7 @@ void Lowering::lower_decide(Command* c) {
     if (stack_.back().form == Form::REAL) stack_.push_back(take(1)[0]);
     Item truth = pop_item();
     Command* skipped = c->next;
-    if (Command* target = combinable_jump(skipped)) {
+    if (Command* target = jump_in_unit(skipped)) {
         // The jump it skips when true is where it goes when false.
         std::vector<Exit> exits = branch_on(truth, false, false);
         exits_to(exits, join_at(target));
@@ -188,7 +188,7 @@ void Lowering::lower_shortcut_end(Command* label) {
 }
 
 void Lowering::lower_skip_once(Command* c) {
-    Command* target = combinable_jump(c->next);
+    Command* target = jump_in_unit(c->next);
     if (!target) {
         lower_flow_routine(c, false);
         return;
@@ -284,7 +284,7 @@ void Lowering::lower_clean_switch(Command* c) {
             }
         }
         if (mark < 0) flush();
-        emit(oROUTINE, c);
+        emit(mark < 0 ? oROUTINE : oEND_SWITCH, c);
         stack_.resize(mark < 0 ? 0 : static_cast<size_t>(mark));
         return;
     }

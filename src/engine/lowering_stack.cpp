@@ -102,7 +102,9 @@ void Lowering::emit_move(const Spot& into, const Item& from) {
         return;
     }
     if (from.spot == into) return;
-    int op = emit(from.value == Value::TEXT ? oMOVE_TEXT : oMOVE, from.source);
+    // A step place is read once: its text is handed over.
+    OperationKind kind = from.value != Value::TEXT ? oMOVE : from.form == Form::STEP ? oTAKE_TEXT : oMOVE_TEXT;
+    int op = emit(kind, from.source);
     place(op, 0, into);
     place(op, 1, from);
 }
@@ -464,11 +466,13 @@ void Lowering::branch_to(int branch, Join& target) {
 }
 
 void Lowering::jump_to(Join& target, Command* cmd) {
+    // Out of a subroutine's code (a break or continue that leaves it) the run changes engines.
+    OperationKind kind = target.unit == unit_ ? oJUMP : oJUMP_OUT;
     if (target.placed) {
         convert(stack_, target.shape);
-        op(emit(oJUMP, cmd)).target = target.operation;
+        op(emit(kind, cmd)).target = target.operation;
     } else {
-        target.pending.push_back({emit(oJUMP, cmd), stack_});
+        target.pending.push_back({emit(kind, cmd), stack_});
     }
     reachable_ = false;
 }
