@@ -7,7 +7,6 @@
 #include "engine/command_kinds.h"
 
 struct FusedExpression;
-struct FusedFor;
 struct FusedSub;
 struct Library;
 struct Symbol;
@@ -59,7 +58,6 @@ struct Command {
     // whose parameter a fused form reads.
     FusedSub* fused_sub = nullptr;
     FusedExpression* fused_expression = nullptr;  // the program of a fused expression
-    FusedFor* fused_for = nullptr;                // a pass of a for loop
     // A parameter that a fused form reads from the frame of a fused call: its place among the
     // frame's kept symbols (the frame's owner is fused_sub).
     int frame_index = -1;

@@ -20,7 +20,6 @@
 #include "engine/arrays.h"
 #include "engine/command.h"
 #include "engine/fused_calls.h"
-#include "engine/fused_for.h"
 #include "engine/fusion.h"
 #include "engine/operators.h"
 #include "engine/routines.h"
@@ -76,7 +75,6 @@ struct FusedExpression {
     Command* last = nullptr;  // the last command of the run, its ending included
     Command* past_skipped = nullptr;  // for DECIDE_ON_RESULT: what runs after the command it skips
     Command* next = nullptr;          // the command after the run
-    bool bounds_of_pass = false;      // for PUSH_ALL: three numbers, as a for loop's start, end and step
 };
 
 namespace {
@@ -171,8 +169,6 @@ public:
         e.last = last;
         e.past_skipped = ending == DECIDE_ON_RESULT ? last->next->run_next : nullptr;
         e.next = last->run_next;
-        e.bounds_of_pass = e.pushes.size() == 3;
-        for (const Pushed& pushed : e.pushes) e.bounds_of_pass &= pushed.kind == Pushed::NUMBER;
         return true;
     }
 
@@ -392,10 +388,7 @@ Command* run_expression(Command* head) {
                 Command* body = run_call_direct(next, e.pushes.data() + 1, e.pushes.size() - 1, e.signature);
                 if (body) return body;
             }
-            // So do the bounds of a for loop's pass, and a returned number to the caller.
-            if (next->fused == fFOR_TAIL && e.bounds_of_pass) {
-                return run_for_tail(next, *e.pushes[0].value, *e.pushes[1].value, *e.pushes[2].value);
-            }
+            // So does a returned number to the caller.
             if (next->fused == fSUB_END && e.pushes.size() == 1 && e.pushes[0].kind == Pushed::NUMBER) {
                 return return_number(next, *e.pushes[0].value);
             }

@@ -2,9 +2,7 @@
 
 #include "engine/command.h"
 #include "engine/fused_calls.h"
-#include "engine/fused_concat.h"
 #include "engine/fused_expressions.h"
-#include "engine/fused_for.h"
 #include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -41,10 +39,8 @@ void fuse_commands(Command* first) {
     for (Command* c = first; c != cmdhead; c = c->next) {
         fuse_sub_protocol(c, lists_shown);
         if (c->fused) continue;
-        if (fuse_for(c)) continue;
         if (is_plain_operator(c->type)) c->fused = fOPERATOR;
-        else if (c->type == cCONCAT) c->fused = fJOIN;
-        else if (!fuse_read(c) && !fuse_expression(c) && !fuse_concat(c)) fuse_return_value(c);
+        else if (!fuse_read(c) && !fuse_expression(c)) fuse_return_value(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = first; c != cmdhead; c = c->next) {
@@ -66,8 +62,6 @@ namespace {
 constexpr std::array<FusedRunner, FUSED_KINDS> runner_table() {
     std::array<FusedRunner, FUSED_KINDS> table{};
     table[fEXPRESSION] = run_expression;
-    table[fFOR_PASS] = run_for_pass;
-    table[fFOR_TAIL] = static_cast<Command* (*)(Command*)>(run_for_tail);
     table[fSUB_ENTRY] = run_sub_entry;
     table[fCALL] = run_call;
     table[fSUB_END] = run_sub_end;
@@ -75,8 +69,6 @@ constexpr std::array<FusedRunner, FUSED_KINDS> runner_table() {
     table[fREAD] = run_read;
     table[fOPERATOR] = run_operator;
     table[fRETURN_VALUE] = run_return_value;
-    table[fCONCAT] = run_concat;
-    table[fJOIN] = run_join;
     return table;
 }
 

@@ -9,8 +9,6 @@
 enum FusedKind {
     NOT_FUSED,
     fEXPRESSION,    // a numeric expression, decided on, stored or pushed (see fused_expressions.h)
-    fFOR_PASS,      // one pass of a for loop with simple bounds: increment, test, enter or leave
-    fFOR_TAIL,      // the same with the bounds already on the stack, for any bound expressions
     fSUB_ENTRY,     // the head of a subroutine, from PUSHSYMLIST to the POP of the free entry
     fCALL,          // a resolved call together with the head of the called subroutine
     fSUB_END,       // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
@@ -18,8 +16,6 @@ enum FusedKind {
     fREAD,          // a read of a data item together with the store into its variable
     fOPERATOR,      // an operator that cannot fail, on two numbers already on the stack
     fRETURN_VALUE,  // the push of a constant or variable right before the end of a subroutine
-    fCONCAT,        // string constants and variables joined by +, pushed or stored
-    fJOIN,          // a CONCAT of two texts already on the stack
     FUSED_KINDS
 };
 
