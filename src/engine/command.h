@@ -6,7 +6,6 @@
 
 #include "engine/command_kinds.h"
 
-struct FusedExpression;
 struct FusedSub;
 struct Library;
 struct Symbol;
@@ -57,7 +56,6 @@ struct Command {
     // What the fused forms know of a subroutine: a head's own, a fused call's target, or the one
     // whose parameter a fused form reads.
     FusedSub* fused_sub = nullptr;
-    FusedExpression* fused_expression = nullptr;  // the program of a fused expression
     // A parameter that a fused form reads from the frame of a fused call: its place among the
     // frame's kept symbols (the frame's owner is fused_sub).
     int frame_index = -1;

@@ -37,8 +37,6 @@ struct FusedSub {
     std::vector<Command*> checks;
     std::vector<Command*> uses;
     std::vector<size_t> uses_end;
-    // The parameters' kinds, a bit for each, set for a string (SIGNATURE_NONE: too many to tell).
-    std::uint64_t signature = 0;
     // The symbols of a fresh frame (numparams when it is made, the parameters), and the frames.
     std::vector<std::pair<int, int>> frame_symbols;
     FramePool* pool = nullptr;
@@ -61,17 +59,6 @@ Command* skip_parameter(Command* require) {
 int number_of(Command* named) {
     if (named->name_number < 0) named->name_number = name_id(named->name);
     return named->name_number;
-}
-
-// A bit for each of count values, set where is_string(i) holds; SIGNATURE_NONE for too many.
-template <typename IsString>
-std::uint64_t signature_by(size_t count, IsString is_string) {
-    if (count >= 64) return SIGNATURE_NONE;
-    std::uint64_t signature = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (is_string(i)) signature |= std::uint64_t{1} << i;
-    }
-    return signature;
 }
 
 // A parameter of a plain kind, declared by its MAKELOCAL and stored by the command after it.
@@ -131,7 +118,6 @@ bool match_head(Command* c, bool lists_shown, FusedSub& sub) {
         }
         sub.uses_end.push_back(sub.uses.size());
     }
-    sub.signature = signature_by(sub.checks.size(), [&](size_t i) { return sub.checks[i]->args == stSTRING; });
     return true;
 }
 
@@ -234,13 +220,6 @@ StackEntry* free_entry_below_arguments(size_t count) {
 
 }  // namespace
 
-std::uint64_t signature_of_values(const PushedValue* values, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        if (values[i].kind == PushedValue::FREE_ENTRY) return SIGNATURE_NONE;
-    }
-    return signature_by(count, [&](size_t i) { return values[i].kind == PushedValue::STRING; });
-}
-
 void fuse_sub_protocol(Command* c, bool lists_shown) {
     if (c->type == cPUSHSYMLIST) {
         FusedSub sub;
@@ -305,18 +284,6 @@ Command* run_call(Command* call) {
     enter(sub, free_entry->prev, true);
     // The arguments and the free entry go; the return address takes the free entry's place.
     stackhead = free_entry;
-    return finish_call(sub, call);
-}
-
-Command* run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature) {
-    const FusedSub& sub = *call->fused_sub;
-    if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE || calls_nested_deepest()) {
-        return nullptr;
-    }
-    enter(sub, [&](Symbol* symbol, size_t i) {
-        if (arguments[i].kind == PushedValue::NUMBER) symbol->value = *arguments[i].value;
-        else symbol->text = *arguments[i].text;
-    });
     return finish_call(sub, call);
 }
 

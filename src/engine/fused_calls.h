@@ -8,15 +8,6 @@
 struct Command;
 struct FusedSub;
 
-// A value that a fused expression pushes: a free entry, a number or a string constant. A call that
-// directly follows the expression may take its arguments from these without the stack.
-struct PushedValue {
-    enum Kind { FREE_ENTRY, NUMBER, STRING } kind;
-    int slot;
-    const double* value;
-    const std::string* text;
-};
-
 // Marks c when it is a subroutine head or end of the plain layout. lists_shown: the program may
 // show its symbol lists (it can poke, or compile more that pokes).
 void fuse_sub_protocol(Command* c, bool lists_shown);
@@ -38,12 +29,6 @@ bool fuse_return_value(Command* push);
 // Each runs the fused form and returns the command to run next, or returns null, having changed
 // nothing, when the original commands must run instead.
 Command* run_call(Command* call);
-// The same for arguments that have not been pushed: the values after the free entry of a call,
-// numbers and strings, whose kinds make the signature (see signature_of_values).
-Command* run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature);
-// A bit for each value, set for a string; SIGNATURE_NONE for too many values or a free entry.
-constexpr std::uint64_t SIGNATURE_NONE = ~std::uint64_t{0};
-std::uint64_t signature_of_values(const PushedValue* values, size_t count);
 Command* run_sub_entry(Command* symbol_list);
 Command* run_sub_end(Command* clear);
 Command* run_return_value(Command* push);

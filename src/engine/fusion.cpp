@@ -2,7 +2,6 @@
 
 #include "engine/command.h"
 #include "engine/fused_calls.h"
-#include "engine/fused_expressions.h"
 #include "engine/operators.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -10,24 +9,6 @@
 namespace {
 
 Command* run_jump(Command* jump) { return jump->fused_last->run_next; }
-
-// A plain operator whose operands were pushed by other commands (results of calls, mostly).
-Command* run_operator(Command* op) {
-    StackEntry* right = stackhead->next;
-    StackEntry* left = right->next;
-    // Anything but two numbers is the original command's error.
-    if (right->kind != stNUMBER || !left || left->kind != stNUMBER) return nullptr;
-    double value = numeric_result(op->type, left->value, right->value);
-    // A result that is returned at once goes straight to the caller.
-    Command* next = op->run_next;
-    if (next->fused == fSUB_END) {
-        stackhead = left;
-        return return_number(next, value);
-    }
-    left->value = value;
-    stackhead = right;
-    return next;
-}
 
 }  // namespace
 
@@ -39,8 +20,7 @@ void fuse_commands(Command* first) {
     for (Command* c = first; c != cmdhead; c = c->next) {
         fuse_sub_protocol(c, lists_shown);
         if (c->fused) continue;
-        if (is_plain_operator(c->type)) c->fused = fOPERATOR;
-        else if (!fuse_read(c) && !fuse_expression(c)) fuse_return_value(c);
+        if (!fuse_read(c)) fuse_return_value(c);
     }
     // Calls go last: their targets are marked by now.
     for (Command* c = first; c != cmdhead; c = c->next) {
@@ -61,13 +41,11 @@ namespace {
 
 constexpr std::array<FusedRunner, FUSED_KINDS> runner_table() {
     std::array<FusedRunner, FUSED_KINDS> table{};
-    table[fEXPRESSION] = run_expression;
     table[fSUB_ENTRY] = run_sub_entry;
     table[fCALL] = run_call;
     table[fSUB_END] = run_sub_end;
     table[fJUMP] = run_jump;
     table[fREAD] = run_read;
-    table[fOPERATOR] = run_operator;
     table[fRETURN_VALUE] = run_return_value;
     return table;
 }

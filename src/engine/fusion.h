@@ -8,13 +8,11 @@
 
 enum FusedKind {
     NOT_FUSED,
-    fEXPRESSION,    // a numeric expression, decided on, stored or pushed (see fused_expressions.h)
     fSUB_ENTRY,     // the head of a subroutine, from PUSHSYMLIST to the POP of the free entry
     fCALL,          // a resolved call together with the head of the called subroutine
     fSUB_END,       // the end of a subroutine, from CLEARREFS to RET_FROM_FUN
     fJUMP,          // a resolved jump, through the resolved jumps it leads to
     fREAD,          // a read of a data item together with the store into its variable
-    fOPERATOR,      // an operator that cannot fail, on two numbers already on the stack
     fRETURN_VALUE,  // the push of a constant or variable right before the end of a subroutine
     FUSED_KINDS
 };

@@ -1,19 +1,9 @@
-// The arithmetic and comparison operators that cannot fail, shared by their commands and by the
-// fused commands.
+// The rules of the operators that both engines apply: by their commands' routines, and by the
+// lowered engine's operations.
 #pragma once
 #include <string>
 
 #include "engine/command.h"
-
-// cDBLADD, cDBLMIN, cDBLMUL and the six comparisons.
-constexpr bool is_plain_operator(int type) {
-    switch (type) {
-        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // left OP right for the plain operators (a comparison gives 1 or 0).
 [[gnu::always_inline]] inline double numeric_result(int op, double left, double right) {
