@@ -32,7 +32,7 @@ inline double modulo(double a, double b) {
 }
 
 // The numeric functions of numbers that cannot fail (int, frac, abs, sig, sqr, sqrt, mod, min and
-// max), for the function dispatcher and for fused expressions; b is unused by those of one argument.
+// max), for the function dispatcher and for the lowered engine's operations; b is unused by those of one argument.
 bool is_plain_numeric_function(int kind);
 double plain_numeric_function(int kind, double a, double b);
 // The number at the start of text, 0 when it does not start with one.

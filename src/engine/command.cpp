@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "engine/diagnostics.h"
-#include "engine/fusion.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
 
@@ -100,6 +99,5 @@ void link_run_path() {
         next_real = cmd;
         if (is_earlier) break;
     }
-    fuse_commands(first);
     first_unlinked = cmdhead;
 }

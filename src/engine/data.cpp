@@ -1,7 +1,6 @@
 // data, read and restore: every library reads only its own data items, from its own position.
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/fusion.h"
 #include "engine/labels.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -51,27 +50,6 @@ void readdata(Command* cmd) {
     if (item->tag == 's') push_string(item->text);
     else push_number(item->number);
     lib->datapointer = item->nextassoc;
-}
-
-bool fuse_read(Command* read) {
-    if (read->type != cREADDATA) return false;
-    int store = read->next->type;
-    if (!(read->tag == 's' ? store == cPOPSTRSYM : store == cPOPDBLSYM)) return false;
-    read->fused = fREAD;
-    return true;
-}
-
-Command* run_read(Command* read) {
-    Library* lib = read->lib;
-    Command* item = lib->datapointer;
-    while (item && !is_item_of(item, lib)) item = item->nextassoc;
-    // Running out of items or a mismatch is the original commands' error.
-    if (!item || item->tag != read->tag) return nullptr;
-    lib->datapointer = item->nextassoc;
-    Command* store = read->next;
-    if (item->tag == 's') variable_symbol(store, SYM_STRING)->text = item->text;
-    else variable_symbol(store, SYM_NUMBER)->value = item->number;
-    return store->run_next;
 }
 
 void restore(Command* cmd) {

@@ -3,8 +3,6 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/fused_calls.h"
-#include "engine/fusion.h"
 #include "engine/jump_targets.h"
 #include "engine/labels.h"
 #include "engine/routines.h"
@@ -143,15 +141,10 @@ Command* resolve_jump(Command* cmd) {
     if (type == cGOTO) check_switch_jump(cmd, target);
     cmd->jump = target;
     cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
-    if (cmd->type == cQCALL) fuse_call(cmd);
     return target;
 }
 
-void quick_goto(Command* cmd) {
-    current = cmd->jump;
-    // At debug level every jump stays visible in the trace.
-    if (infolevel < DEBUG) thread_jump(cmd);
-}
+void quick_goto(Command* cmd) { current = cmd->jump; }
 
 void end_program() { endreason = END_PROGRAM; }
 

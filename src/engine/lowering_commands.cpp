@@ -4,6 +4,7 @@
 #include "builtins/function_kinds.h"
 #include "builtins/numeric.h"
 #include "engine/arrays.h"
+#include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowering.h"
 #include "engine/routines.h"
@@ -305,6 +306,12 @@ void Lowering::lower_logic_operator(Command* c) {
 
 void Lowering::lower_function(Command* c) {
     int kind = c->args;
+#ifdef VEK_FUZZ
+    if (fuzz_reaches_system(c)) {
+        lower_routine(c);
+        return;
+    }
+#endif
     if (is_gui_kind(kind)) {
         lower_routine(c);
         return;

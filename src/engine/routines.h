@@ -85,10 +85,6 @@ Symbol* caller_array(Command* cmd);
 void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller);
 
 // Data.
-// read followed by the store of its variable, in one step; false, having changed nothing, when the
-// item is missing or of the other type, which the original commands report.
-bool fuse_read(Command* read);
-Command* run_read(Command* read);
 void readdata(Command* cmd);
 struct Library;
 // The library's read position moved to its next own data item, which it returns; null when none is left.
