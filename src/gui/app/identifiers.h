@@ -4,8 +4,15 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <string>
 #include <string_view>
 
 inline QString identifier_name(std::string_view id) { return QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())); }
 
 inline void set_identifier(QObject* object, std::string_view id) { object->setObjectName(identifier_name(id)); }
+
+// The identifier an object was named with, byte for byte.
+inline std::string identifier_of(const QObject* object) {
+    QByteArray bytes = object->objectName().toLatin1();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}

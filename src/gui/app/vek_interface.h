@@ -56,8 +56,13 @@ public:
     }
     // The view or control of that identifier, of any kind; null when there is none.
     QWidget* find_any(const std::string& id) const;
+    // The widget itself or the first one below it named by the identifier, depth first; null
+    // when there is none.
+    static QWidget* find_named(QWidget* root, const std::string& id);
     // Unregisters and destroys everything below the widget.
     void remove_children(QWidget* widget);
+    // Unregisters and destroys a view with everything below it.
+    void remove_view(QWidget* view);
 
     // Everything queued for `message$`; callable from any thread.
     std::string GetMessageString() { return queue_.collect(); }
