@@ -56,12 +56,16 @@ void SliderBar::report(int now) {
     emit value_chosen(now);
 }
 
-int SliderBar::position_of(int at) const {
+QPoint SliderBar::thumb_centre(int at) const {
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.sliderPosition = at;
-    QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    return orientation() == Qt::Horizontal ? handle.center().x() : handle.center().y();
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).center();
+}
+
+int SliderBar::position_of(int at) const {
+    QPoint centre = thumb_centre(at);
+    return orientation() == Qt::Horizontal ? centre.x() : centre.y();
 }
 
 void SliderBar::paintEvent(QPaintEvent*) {

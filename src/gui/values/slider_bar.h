@@ -20,6 +20,9 @@ public:
     void set_bar_colour(const QColor& colour);
     void set_fill_colour(const QColor& colour);
 
+    // The centre of the thumb at that value, for the tests that drag it as a user would.
+    QPoint thumb_centre(int value) const;
+
 signals:
     void value_chosen(int value);
 

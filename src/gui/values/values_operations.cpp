@@ -162,9 +162,12 @@ void ToolTips(VekInterface& app, const std::string& id, const std::string& text)
     for (const VekList::Entry& entry : app.registry().entries()) {
         auto* view = qobject_cast<VekView*>(entry.view.data());
         if (!view || !qobject_cast<VekWindow*>(view->window())) continue;
-        if (QWidget* named = VekInterface::find_named(view->window(), id)) {
-            named->setToolTip(shown_text(text));
-            return;
+        // The window itself is no view, though it bears its main view's name.
+        for (QWidget* content : view->window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (QWidget* named = VekInterface::find_named(content, id)) {
+                named->setToolTip(shown_text(text));
+                return;
+            }
         }
     }
     VekInterface::Error(id, "VIEW");

@@ -1,0 +1,262 @@
+// Box, tab, split and stack views and scroll bars on the offscreen platform: the views they make
+// and register, what the user's clicks and drags change, what the program reads back, and what
+// removing pages and views takes out of the registry.
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "gui/containers/containers_operations.h"
+#include "gui/windows/view_operations.h"
+#include "gui_test_support.h"
+
+class ContainersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        app = application_with_main_window("containers-test");
+        main = app->find_view("Main");
+    }
+    void cleanup() { app.reset(); }
+
+    void box_view_holds_its_inner_view_inside_the_border() {
+        BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
+        auto* box = main->findChild<QGroupBox*>("bbox");
+        QVERIFY(box);
+        QCOMPARE(box->title(), QString("Settings"));
+        VekView* inner = app->find_view("box");
+        QCOMPARE(inner->parentWidget(), box);
+        QCOMPARE(inner->geometry(), QRect(QPoint(5, 10), QPoint(195, 195)));
+    }
+
+    void removing_a_box_views_inner_view_removes_the_box() {
+        BoxView(*app, {10, 10, 200, 200}, "box", "", 1, "Main");
+        View(*app, {0, 0, 20, 20}, "inside", "box");
+        WindowClear(*app, "box");
+        QVERIFY(!main->findChild<QGroupBox*>("bbox"));
+        QVERIFY(!registered(*app, "box"));
+        QVERIFY(!registered(*app, "inside"));
+        View(*app, {0, 0, 20, 20}, "box", "Main");
+        QVERIFY(registered(*app, "box"));
+    }
+
+    void tab_pages_are_numbered_and_chosen() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "unused", "Main");
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QCOMPARE(TabViewGet(*app, "tabs"), 1);
+        for (const char* label : {"One", "Two", "Three"}) TabAdd(*app, "tabs", label);
+        QCOMPARE(tabs->tabText(2), QString("Three"));
+        for (const char* page : {"tabs1", "tabs2", "tabs3"}) QCOMPARE(app->find_view(page)->parentWidget()->parentWidget(), tabs);
+        QCOMPARE(tabs->currentWidget(), app->find_view("tabs1"));
+        TabSet(*app, "tabs", 2);
+        QCOMPARE(TabViewGet(*app, "tabs"), 2);
+        QVERIFY(app->find_view("tabs2")->isVisible());
+        QVERIFY(!app->find_view("tabs1")->isVisible());
+        for (int beyond : {9, 0, -1}) {
+            TabSet(*app, "tabs", beyond);
+            QCOMPARE(TabViewGet(*app, "tabs"), 2);
+        }
+    }
+
+    // Tabs are 100 pixels wide: a click at x = 150 of the tab row is on the second tab.
+    void a_click_on_a_tab_shows_its_page() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        for (const char* label : {"A rather long first label", "B", "C"}) TabAdd(*app, "tabs", label);
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QTabBar* bar = tabs->tabBar();
+        QCOMPARE(bar->tabRect(1).width(), 100);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(tabs, QPoint(150, bar->height() / 2)));
+        QCOMPARE(TabViewGet(*app, "tabs"), 2);
+        QVERIFY(app->find_view("tabs2")->isVisible());
+        QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    void removing_a_tab_unregisters_its_page_and_what_is_in_it() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        for (const char* label : {"One", "Two", "Three"}) TabAdd(*app, "tabs", label);
+        View(*app, {0, 0, 20, 20}, "on two", "tabs2");
+        TabSet(*app, "tabs", 2);
+        TabDel(*app, "tabs", 2);
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QCOMPARE(tabs->count(), 2);
+        QVERIFY(!registered(*app, "tabs2"));
+        QVERIFY(!registered(*app, "on two"));
+        QCOMPARE(TabViewGet(*app, "tabs"), 1);
+        TabDel(*app, "tabs", 7);
+        QCOMPARE(tabs->count(), 2);
+        // A new page never takes the name of a page that is still there.
+        TabAdd(*app, "tabs", "Four");
+        QCOMPARE(tabs->widget(2), app->find_view("tabs4"));
+        QCOMPARE(tabs->widget(1), app->find_view("tabs3"));
+    }
+
+    void removing_a_page_view_removes_its_tab() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        TabAdd(*app, "tabs", "Two");
+        WindowClear(*app, "tabs1");
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QString("Two"));
+        WindowClear(*app, "tabs2");
+        QCOMPARE(tabs->count(), 0);
+    }
+
+    // A split view 400 wide with a vertical bar: part 1 from 0 to 199, the bar, part 2 from 210 to 400.
+    void split_view_parts_and_bar() {
+        SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        VekView* first = app->find_view("split1");
+        VekView* second = app->find_view("split2");
+        QCOMPARE(first->geometry().left(), 0);
+        QCOMPARE(second->geometry().left(), 210);
+        QCOMPARE(second->geometry().right(), 400);
+        QCOMPARE(SplitViewGet(*app, "split", "divider"), 200);
+        SplitView(*app, "split", "Divider", 120.7);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 120);
+        QCOMPARE(second->geometry().left(), 130);
+        SplitView(*app, "split", "MinimumSizes", 150, 100);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 150);
+        SplitView(*app, "split", "Divider", 390);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 401 - 10 - 100);
+    }
+
+    void horizontal_split_with_a_thin_bar() {
+        SplitView(*app, {0, 0, 300, 200}, "split", 0, 0, "Main");
+        auto* pane = main->findChild<QSplitter*>("split");
+        QCOMPARE(pane->orientation(), Qt::Vertical);
+        QCOMPARE(pane->handleWidth(), 5);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 90);
+        QCOMPARE(app->find_view("split2")->geometry().top(), 95);
+    }
+
+    void dragging_the_bar_moves_it() {
+        SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        auto* pane = main->findChild<QSplitter*>("split");
+        QWidget* handle = pane->handle(1);
+        drag(handle, QPoint(5, 50), QPoint(-45, 50));
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 150);
+        QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    void stack_view_shows_one_layer() {
+        StackViews(*app, {10, 10, 110, 110}, "stack", 3, "Main");
+        QCOMPARE(StackViewGet(*app, "stack"), 1);
+        StackViews(*app, "stack", 3);
+        QCOMPARE(StackViewGet(*app, "stack"), 3);
+        QVERIFY(app->find_view("stack3")->isVisible());
+        QVERIFY(!app->find_view("stack1")->isVisible());
+        QCOMPARE(app->find_view("stack2")->geometry(), app->find_view("stack3")->geometry());
+        for (int beyond : {4, 0}) {
+            StackViews(*app, "stack", beyond);
+            QCOMPARE(StackViewGet(*app, "stack"), 3);
+        }
+        // A removed layer leaves its place empty.
+        WindowClear(*app, "stack2");
+        StackViews(*app, "stack", 2);
+        QCOMPARE(StackViewGet(*app, "stack"), 2);
+        QVERIFY(!app->find_view("stack3")->isVisible());
+        StackViews(*app, "stack", 1);
+        QVERIFY(app->find_view("stack1")->isVisible());
+    }
+
+    void scroll_bars_keep_the_views_place_and_scroll_it() {
+        View(*app, {20, 20, 119, 99}, "content", "Main");
+        QRect place = app->find_view("content")->geometry();
+        Scrollbar(*app, "scroller", 3, "content");
+        VekView* content = app->find_view("content");
+        QCOMPARE(QRect(content->mapTo(main, QPoint(0, 0)), content->parentWidget()->size()), place);
+        ScrollbarSet(*app, "scroller", "Vertical Range", 0, 400);
+        ScrollbarSet(*app, "scroller", "Vertical Position", 150);
+        QCOMPARE(ScrollbarGet(*app, "scroller", "Vertical"), 150);
+        QCOMPARE(content->geometry().top(), -150);
+        QCOMPARE(content->height(), place.height() + 400);
+        ScrollbarSet(*app, "scroller", "vertical position", 900);
+        QCOMPARE(ScrollbarGet(*app, "scroller", "vertical"), 400);
+        ScrollbarSet(*app, "scroller", "Horizontal Steps", 7, 30);
+        ScrollbarSet(*app, "scroller", "Horizontal Range", 0, 50);
+        // The user clicks beside the horizontal bar's thumb: one large step.
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* candidate : main->findChildren<QScrollBar*>())
+            if (candidate->orientation() == Qt::Horizontal) bar = candidate;
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 4 / 5, bar->height() / 2));
+        QCOMPARE(ScrollbarGet(*app, "scroller", "Horizontal"), 30);
+        QCOMPARE(content->geometry().left(), -30);
+        QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    void scroll_bar_failures_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no bar of that direction") << 0 << "SCROLLBAR is not valid!";
+        QTest::newRow("no direction") << 1 << "Unknown option";
+        QTest::newRow("neither range nor steps") << 2 << "Unknown option";
+        QTest::newRow("no scroll view of that name") << 3 << "\"nothing\" is not of type SCROLLBAR";
+        QTest::newRow("type 0") << 4 << "Unknown option";
+        QTest::newRow("a view in no registered view") << 5 << "\"nowhere\" is not of type VIEW";
+    }
+    void scroll_bar_failures() {
+        QFETCH(int, operation);
+        QFETCH(QString, message);
+        View(*app, {20, 20, 119, 99}, "content", "Main");
+        Scrollbar(*app, "across", 2, "content");
+        const std::function<void()> operations[] = {
+            [&] { ScrollbarGet(*app, "across", "Vertical"); },
+            [&] { ScrollbarSet(*app, "across", "sideways", 3); },
+            [&] { ScrollbarSet(*app, "across", "horizontal size", 3, 4); },
+            [&] { ScrollbarGet(*app, "nothing", "horizontal"); },
+            [&] { Scrollbar(*app, "other", 0, "content"); },
+            [&] { Scrollbar(*app, "other", 1, "nowhere"); },
+        };
+        QCOMPARE(failure_of(operations[operation]), message);
+    }
+
+    void container_failures_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too many layers") << 0 << "Too many views!";
+        QTest::newRow("unknown tab view") << 1 << "\"tabs1\" is not of type TABVIEW";
+        QTest::newRow("unknown split option") << 2 << "Unknown option";
+        QTest::newRow("unknown split view") << 3 << "\"stack\" is not of type SPLITVIEW";
+        QTest::newRow("unknown stack view") << 4 << "\"tabs\" is not of type STACKVIEW";
+        QTest::newRow("parent that is no view") << 5 << "\"tabs\" is not of type VIEW";
+    }
+    void container_failures() {
+        QFETCH(int, operation);
+        QFETCH(QString, message);
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        StackViews(*app, {10, 10, 110, 110}, "stack", 2, "Main");
+        const std::function<void()> operations[] = {
+            [&] { StackViews(*app, {10, 10, 110, 110}, "big", 1000, "Main"); },
+            [&] { TabAdd(*app, "tabs1", "Two"); },
+            [&] { SplitViewGet(*app, "split", "Bar"); },
+            [&] { SplitView(*app, "stack", "Divider", 3); },
+            [&] { StackViewGet(*app, "tabs"); },
+            [&] { BoxView(*app, {0, 0, 50, 50}, "box", "", 1, "tabs"); },
+        };
+        if (operation == 2) SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        QCOMPARE(failure_of(operations[operation]), message);
+    }
+
+    void removing_a_view_unregisters_every_page_inside() {
+        View(*app, {0, 0, 390, 290}, "holder", "Main");
+        Tab(*app, {0, 0, 300, 200}, "tabs", "", "holder");
+        TabAdd(*app, "tabs", "One");
+        SplitView(*app, {0, 0, 200, 100}, "split", 1, 1, "tabs1");
+        StackViews(*app, {0, 0, 50, 50}, "stack", 2, "split2");
+        View(*app, {0, 0, 10, 10}, "deep", "stack2");
+        WindowClear(*app, "holder");
+        for (const char* id : {"tabs1", "split1", "split2", "stack1", "stack2", "deep"}) QVERIFY2(!registered(*app, id), id);
+        QVERIFY(!main->findChild<QTabWidget*>("tabs"));
+    }
+
+private:
+    std::unique_ptr<VekInterface> app;
+    VekView* main = nullptr;
+};
+
+QTEST_MAIN(ContainersTest)
+#include "containers_test.moc"
