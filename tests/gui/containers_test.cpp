@@ -16,7 +16,7 @@ class ContainersTest : public QObject {
 
 private slots:
     void init() {
-        app = application_with_main_window("containers-test");
+        app = application_with_main_window();
         main = app->find_view("Main");
     }
     void cleanup() { app.reset(); }

@@ -2,7 +2,6 @@
 // 300 pixels, and the text of the GUI error an operation stops with.
 #pragma once
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -14,9 +13,8 @@
 #include "gui/windows/vek_view.h"
 #include "gui/windows/window_operations.h"
 
-inline std::unique_ptr<VekInterface> application_with_main_window(const char* test) {
-    auto app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-" + test + "-" +
-                                              std::to_string(QCoreApplication::applicationPid()));
+inline std::unique_ptr<VekInterface> application_with_main_window() {
+    auto app = std::make_unique<VekInterface>();
     OpenWindow(*app, {0, 0, 399, 299}, "Main", "Main");
     return app;
 }

@@ -29,7 +29,7 @@ class ValuesTest : public QObject {
 
 private slots:
     void init() {
-        app = application_with_main_window("values-test");
+        app = application_with_main_window();
         main = app->find_view("Main");
     }
     void cleanup() { app.reset(); }
