@@ -1,12 +1,12 @@
 // Box, tab, split and stack views and scroll bars on the offscreen platform: the views they make
 // and register, what the user's clicks and drags change, what the program reads back, and what
 // removing pages and views takes out of the registry.
-#include <QGroupBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "gui/containers/box_frame.h"
 #include "gui/containers/containers_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_test_support.h"
@@ -23,19 +23,43 @@ private slots:
 
     void box_view_holds_its_inner_view_inside_the_border() {
         BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
-        auto* box = main->findChild<QGroupBox*>("bbox");
+        auto* box = main->findChild<BoxFrame*>("bbox");
         QVERIFY(box);
-        QCOMPARE(box->title(), QString("Settings"));
+        QCOMPARE(box->label(), QString("Settings"));
         VekView* inner = app->find_view("box");
         QCOMPARE(inner->parentWidget(), box);
         QCOMPARE(inner->geometry(), QRect(QPoint(5, 10), QPoint(195, 195)));
+    }
+
+    // The border as drawn on the left and at the bottom: no border shows the box's background there.
+    void box_borders_data() {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("plain") << 1 << true;
+        QTest::newRow("fancy") << 2 << true;
+        QTest::newRow("any other number is fancy") << -3 << true;
+    }
+    void box_borders() {
+        QFETCH(int, border);
+        QFETCH(bool, drawn);
+        BoxView(*app, {10, 10, 110, 110}, "box", "Label", border, "Main");
+        auto* box = main->findChild<BoxFrame*>("bbox");
+        QImage image = box->grab().toImage();
+        QColor background = box->palette().color(QPalette::Window);
+        // A style may draw its line a pixel inside the edge.
+        auto line_at = [&](QPoint edge, QPoint inward) {
+            return image.pixelColor(edge) != background || image.pixelColor(edge + inward) != background;
+        };
+        QCOMPARE(line_at(QPoint(0, image.height() / 2), QPoint(1, 0)), drawn);
+        QCOMPARE(line_at(QPoint(image.width() / 2, image.height() - 1), QPoint(0, -1)), drawn);
     }
 
     void removing_a_box_views_inner_view_removes_the_box() {
         BoxView(*app, {10, 10, 200, 200}, "box", "", 1, "Main");
         View(*app, {0, 0, 20, 20}, "inside", "box");
         WindowClear(*app, "box");
-        QVERIFY(!main->findChild<QGroupBox*>("bbox"));
+        QVERIFY(!main->findChild<BoxFrame*>("bbox"));
         QVERIFY(!registered(*app, "box"));
         QVERIFY(!registered(*app, "inside"));
         View(*app, {0, 0, 20, 20}, "box", "Main");
@@ -58,6 +82,17 @@ private slots:
             TabSet(*app, "tabs", beyond);
             QCOMPARE(TabViewGet(*app, "tabs"), 2);
         }
+    }
+
+    // A view made in a page that is not shown keeps its place when the page is shown first.
+    void hidden_pages_have_their_size() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        TabAdd(*app, "tabs", "Two");
+        View(*app, {10, 10, 49, 29}, "later", "tabs2");
+        TabSet(*app, "tabs", 2);
+        QCOMPARE(app->find_view("tabs2")->size(), app->find_view("tabs1")->size());
+        QCOMPARE(app->find_view("later")->geometry(), QRect(QPoint(10, 10), QPoint(49, 29)));
     }
 
     // Tabs are 100 pixels wide: a click at x = 150 of the tab row is on the second tab.

@@ -1,9 +1,13 @@
-// The frame of a box view: a labelled border around the box's one inner view. The border is
-// none, a plain line or the style's own group frame.
+// The frame of a box view: a border around the box's one inner view, with the box's label set
+// into the border's top line, above the inner view, as the original platform showed it. The
+// border is none, a plain line or the style's own group frame.
 #pragma once
-#include <QGroupBox>
+#include <QFrame>
+#include <string>
 
-class BoxFrame : public QGroupBox {
+class QLabel;
+
+class BoxFrame : public QFrame {
     Q_OBJECT
 public:
     enum class Border { none, plain, fancy };
@@ -12,9 +16,15 @@ public:
 
     explicit BoxFrame(Border border);
 
+    QString label() const;
+    void set_label(const std::string& label);
+    // Keeps the label in front of the inner view, which it overlaps.
+    void keep_label_in_front();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Border border_;
+    QLabel* label_;
 };

@@ -5,7 +5,6 @@
 #include "builtins/integers.h"
 #include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
-#include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/containers/box_frame.h"
 #include "gui/containers/split_pane.h"
@@ -51,12 +50,13 @@ void BoxView(VekInterface& app, const Rect& frame, const std::string& id, const 
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new BoxFrame(BoxFrame::border_of(border));
     box->setGeometry(to_qrect(frame));
-    box->setTitle(shown_text(label));
+    box->set_label(label);
     int width = to_extent(box->width()), height = to_extent(box->height());
     auto* inner = new VekView(id, box);
     inner->setGeometry(QRect(QPoint(box_inset, 2 * box_inset), QPoint(width - box_inset, height - box_inset)));
     int layout = at.window->layout();
     ResizeFollower::attach(inner, layout == resizing::standard ? resizing::view_default : layout);
+    box->keep_label_in_front();
     app.add_control(box, "bbox", at, resizing::view_default);
     app.registry().AddView(id, inner);
 }

@@ -1,5 +1,7 @@
 #include "gui/containers/vek_tab_view.h"
 
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
 
 #include "gui/app/identifiers.h"
@@ -17,6 +19,11 @@ std::string VekTabView::next_page_name() const { return id_ + std::to_string(pag
 void VekTabView::add_page(VekView* page, const std::string& label) {
     ++pages_given_;
     addTab(page, shown_text(label));
+    // Qt sizes a page only when it is shown; what goes into a hidden page must find it at its
+    // size already, or it would follow the page's growth when it is shown first.
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    page->setGeometry(QRect(QPoint(0, 0), style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size()));
 }
 
 int VekTabView::selection() const { return std::max(currentIndex(), 0); }
