@@ -124,6 +124,8 @@ private slots:
 
     void spin_control_keeps_its_limits_and_reports_nothing() {
         SpinControl(*app, 10, 10, "count", "Count", 0, 10, 3, "Main");
+        SpinControl(*app, 10, 50, "below zero", "", -5, 5, 1, "Main");
+        QCOMPARE(SpinControlGet(*app, "below zero"), -5);
         SpinControl(*app, "count", 4);
         QCOMPARE(SpinControlGet(*app, "count"), 4);
         auto* field = main->findChild<QSpinBox*>();

@@ -10,6 +10,7 @@ VekSpinControl::VekSpinControl(const std::string& label, int minimum, int maximu
     : field_(new QSpinBox) {
     field_->setRange(minimum, maximum);
     field_->setSingleStep(step);
+    field_->setValue(minimum);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     if (!label.empty()) row->addWidget(new QLabel(shown_text(label)));
