@@ -223,57 +223,51 @@ private slots:
     }
 
     void scroll_bar_failures_data() {
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no bar of that direction") << 0 << "SCROLLBAR is not valid!";
-        QTest::newRow("no direction") << 1 << "Unknown option";
-        QTest::newRow("neither range nor steps") << 2 << "Unknown option";
-        QTest::newRow("no scroll view of that name") << 3 << "\"nothing\" is not of type SCROLLBAR";
-        QTest::newRow("type 0") << 4 << "Unknown option";
-        QTest::newRow("a view in no registered view") << 5 << "\"nowhere\" is not of type VIEW";
+        failure_rows({
+            {"no bar of that direction", "SCROLLBAR is not valid!"},
+            {"no direction", "Unknown option"},
+            {"neither range nor steps", "Unknown option"},
+            {"no scroll view of that name", "\"nothing\" is not of type SCROLLBAR"},
+            {"type 0", "Unknown option"},
+            {"a view in no registered view", "\"nowhere\" is not of type VIEW"},
+        });
     }
     void scroll_bar_failures() {
-        QFETCH(int, operation);
-        QFETCH(QString, message);
         View(*app, {20, 20, 119, 99}, "content", "Main");
         Scrollbar(*app, "across", 2, "content");
-        const std::function<void()> operations[] = {
+        check_failure({
             [&] { ScrollbarGet(*app, "across", "Vertical"); },
             [&] { ScrollbarSet(*app, "across", "sideways", 3); },
             [&] { ScrollbarSet(*app, "across", "horizontal size", 3, 4); },
             [&] { ScrollbarGet(*app, "nothing", "horizontal"); },
             [&] { Scrollbar(*app, "other", 0, "content"); },
             [&] { Scrollbar(*app, "other", 1, "nowhere"); },
-        };
-        QCOMPARE(failure_of(operations[operation]), message);
+        });
     }
 
     void container_failures_data() {
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("too many layers") << 0 << "Too many views!";
-        QTest::newRow("unknown tab view") << 1 << "\"tabs1\" is not of type TABVIEW";
-        QTest::newRow("unknown split option") << 2 << "Unknown option";
-        QTest::newRow("unknown split view") << 3 << "\"stack\" is not of type SPLITVIEW";
-        QTest::newRow("unknown stack view") << 4 << "\"tabs\" is not of type STACKVIEW";
-        QTest::newRow("parent that is no view") << 5 << "\"tabs\" is not of type VIEW";
+        failure_rows({
+            {"too many layers", "Too many views!"},
+            {"unknown tab view", "\"tabs1\" is not of type TABVIEW"},
+            {"unknown split option", "Unknown option"},
+            {"unknown split view", "\"stack\" is not of type SPLITVIEW"},
+            {"unknown stack view", "\"tabs\" is not of type STACKVIEW"},
+            {"parent that is no view", "\"tabs\" is not of type VIEW"},
+        });
     }
     void container_failures() {
-        QFETCH(int, operation);
-        QFETCH(QString, message);
         Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
         TabAdd(*app, "tabs", "One");
         StackViews(*app, {10, 10, 110, 110}, "stack", 2, "Main");
-        const std::function<void()> operations[] = {
+        SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        check_failure({
             [&] { StackViews(*app, {10, 10, 110, 110}, "big", 1000, "Main"); },
             [&] { TabAdd(*app, "tabs1", "Two"); },
             [&] { SplitViewGet(*app, "split", "Bar"); },
             [&] { SplitView(*app, "stack", "Divider", 3); },
             [&] { StackViewGet(*app, "tabs"); },
             [&] { BoxView(*app, {0, 0, 50, 50}, "box", "", 1, "tabs"); },
-        };
-        if (operation == 2) SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
-        QCOMPARE(failure_of(operations[operation]), message);
+        });
     }
 
     void removing_a_view_unregisters_every_page_inside() {

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,23 @@ inline QString failure_of(const std::function<void()>& operation) {
         return QString(error.what());
     }
     return QString();
+}
+
+// A table of operations that fail: failure_rows gives the rows, each naming the error its
+// operation stops with, and check_failure runs the row's operation, the one at the row's place
+// in the list of operations.
+inline void failure_rows(std::initializer_list<std::pair<const char*, QString>> rows) {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("message");
+    int operation = 0;
+    for (const auto& [name, message] : rows) QTest::newRow(name) << operation++ << message;
+}
+
+inline void check_failure(std::initializer_list<std::function<void()>> operations) {
+    QFETCH(int, operation);
+    QFETCH(QString, message);
+    QVERIFY(operation < static_cast<int>(operations.size()));
+    QCOMPARE(failure_of(operations.begin()[operation]), message);
 }
 
 // Whether a view of that identifier is registered.

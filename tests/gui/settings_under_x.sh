@@ -5,23 +5,16 @@
 # Usage: settings_under_x.sh VEK    (exit code 77: xvfb-run, xdotool or openbox is missing)
 set -u
 vek=$(realpath "$1")
-for tool in xvfb-run xdotool openbox; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/under_x.sh"
 cd "$(dirname "$0")/../../examples" || exit 1
-output=$(mktemp) && ready=$(mktemp -u) || exit 1
-trap 'rm -f "$output" "$ready"' EXIT
+output=$(mktemp) || exit 1
+trap 'rm -f "$output"' EXIT
 
 # Places in the window's content: the second tab, and the green ramp of the colour control on
 # its page at the value 128 (the tab view at 10,10, its page below the tabs, the box at 10,10 in
 # the page, its inner view at 5,10, the control at 10,10 in that, its green ramp 46 pixels to the
-# right and 14 to 25 down).
-# QT_QPA_PLATFORM is cleared so that Qt really talks to the X server. The window manager is
-# ready when it runs its start-up command; the program closes its window itself after 20 seconds.
-env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
-    openbox --startup "touch $3" >/dev/null 2>&1 &
-    manager=$!
-    while [ ! -e "$3" ]; do sleep 0.1; done
+# right and 14 to 25 down). The program closes its window itself after 20 seconds.
+under_x '
     "$1" settings.vek 20 >"$2" &
     program=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Settings$" | head -n 1)
@@ -29,8 +22,7 @@ env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
     xdotool mousemove --window "$window" 160 20 click 1
     xdotool mousemove --window "$window" 211 86 click 1
     xdotool key --clearmodifiers alt+F4
-    wait "$program"
-    kill "$manager"' sh "$vek" "$output" "$ready"
+    wait "$program"' "$vek" "$output"
 
 fail() {
     printf '%s\ngot:\n%s\n' "$1" "$(cat "$output")"

@@ -218,22 +218,20 @@ private slots:
     }
 
     void failures_name_what_went_wrong_data() {
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no slider") << 0 << "\"Main\" is not of type SLIDER";
-        QTest::newRow("no colour channel") << 1 << "Unknown option";
-        QTest::newRow("no spin control") << 2 << "\"nothing\" is not of type SPINCONTROL";
-        QTest::newRow("no calendar") << 3 << "\"cc\" is not of type CALENDAR";
-        QTest::newRow("no URL text") << 4 << "\"cc\" is not of type TEXTURL";
-        QTest::newRow("tooltip for nothing") << 5 << "\"nothing\" is not of type VIEW";
-        QTest::newRow("parent that is no view") << 6 << "\"cc\" is not of type VIEW";
-        QTest::newRow("no colour control") << 7 << "\"Main\" is not of type COLORCONTROL";
+        failure_rows({
+            {"no slider", "\"Main\" is not of type SLIDER"},
+            {"no colour channel", "Unknown option"},
+            {"no spin control", "\"nothing\" is not of type SPINCONTROL"},
+            {"no calendar", "\"cc\" is not of type CALENDAR"},
+            {"no URL text", "\"cc\" is not of type TEXTURL"},
+            {"tooltip for nothing", "\"nothing\" is not of type VIEW"},
+            {"parent that is no view", "\"cc\" is not of type VIEW"},
+            {"no colour control", "\"Main\" is not of type COLORCONTROL"},
+        });
     }
     void failures_name_what_went_wrong() {
-        QFETCH(int, operation);
-        QFETCH(QString, message);
         ColorControl(*app, 10, 10, "cc", "Main");
-        const std::function<void()> operations[] = {
+        check_failure({
             [&] { SliderGet(*app, "Main"); },
             [&] { ColorControlGet(*app, "cc", "purple"); },
             [&] { SpinControl(*app, "nothing", 1); },
@@ -242,8 +240,7 @@ private slots:
             [&] { ToolTips(*app, "nothing", "text"); },
             [&] { Slider(*app, {0, 0, 100, 40}, "s", "", 0, 1, "cc"); },
             [&] { ColorControl(*app, "Main", 1, 2, 3); },
-        };
-        QCOMPARE(failure_of(operations[operation]), message);
+        });
     }
 
 private:
