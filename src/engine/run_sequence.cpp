@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "bind/bind.h"
+#include "engine/c_locale.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/text_file.h"
@@ -23,9 +24,10 @@
 
 void run_it();
 
+std::string program_text;
+
 namespace {
 
-std::string program_text;   // the main program's text, when it comes from a file
 bool program_file_open = false;
 std::time_t compilation_start, compilation_end, execution_end;
 
@@ -277,7 +279,10 @@ int finish() {
     return close_run();
 }
 
+// Runs on the thread that executes the program: the compiling one, or for a program that may use
+// the GUI a thread of its own (the compiling one then runs the GUI, whose locale is left alone).
 int execute_and_finish() {
+    convert_in_c_locale();
     program_state = STATE_RUNNING;
     run_it();
     return finish();
@@ -332,7 +337,8 @@ int mmain(int argc, char** argv) {
     compilation_end = std::time(nullptr);
 
     if (!to_bind.empty()) {
-        if (mybind(to_bind))
+        // A program that did not compile is not bound.
+        if (errorlevel > ERROR && mybind(to_bind))
             error(INFO, format("Successfully bound '%s' and '%s' into '%s'", interpreter_path.c_str(), main_file_name.c_str(),
                                to_bind.c_str()));
         else

@@ -1,14 +1,15 @@
 #include "engine/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-// Plain reads: a file stream would set up the locale machinery at every start.
-bool read_text_file(const std::string& path, std::string& text) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+namespace {
+
+// Plain reads: a file stream would set up the locale machinery at every start. Closes fd.
+bool read_all(int fd, std::string& text) {
     text.clear();
     char buffer[16384];
     for (;;) {
@@ -26,4 +27,24 @@ bool read_text_file(const std::string& path, std::string& text) {
     }
     close(fd);
     return true;
+}
+
+}  // namespace
+
+bool read_text_file(const std::string& path, std::string& text) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && read_all(fd, text);
+}
+
+RegularFileRead read_regular_text_file(const std::string& path, std::string& text) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer; reads of a regular file ignore it.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return RegularFileRead::NOT_READ;
+    struct stat status;
+    bool examined = fstat(fd, &status) == 0;
+    if (!examined || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return examined ? RegularFileRead::NOT_REGULAR : RegularFileRead::NOT_READ;
+    }
+    return read_all(fd, text) ? RegularFileRead::READ : RegularFileRead::NOT_READ;
 }

@@ -37,13 +37,19 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         error(ERROR, "invalid library name 'main'");
         return false;
     }
-    full_name = name + ".vek";
-    if (read_text_file(full_name, text)) return true;
     std::string dir = library_path;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-    full_name = dir + name + ".vek";
-    if (read_text_file(full_name, text)) return true;
-    error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
+    // A file of the name that is not a regular one (a FIFO, a directory) is passed over; when no
+    // library is found, the first of them is named.
+    std::string refused;
+    for (const std::string& path : {name + ".vek", dir + name + ".vek"}) {
+        full_name = path;
+        RegularFileRead read = read_regular_text_file(full_name, text);
+        if (read == RegularFileRead::READ) return true;
+        if (read == RegularFileRead::NOT_REGULAR && refused.empty()) refused = full_name;
+    }
+    if (!refused.empty()) error(ERROR, format("couldn't open library '%s': not a regular file", refused.c_str()));
+    else error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
     return false;
 }
 
