@@ -41,7 +41,7 @@ class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { gui.open("controls-test"); }
+    void init() { gui.open(); }
     void cleanup() { gui.close(); }
 
     void button_reports_each_press() {

@@ -1,8 +1,6 @@
 // What the GUI area tests start from: an application object with one window "Main" whose view
 // covers 300 by 200 pixels, and the way they see an operation fail.
 #pragma once
-#include <QCoreApplication>
-#include <QDir>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -19,9 +17,8 @@ struct GuiFixture {
     VekWindow* window = nullptr;
     VekView* main_view = nullptr;
 
-    void open(const char* test_name) {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-" + test_name + "-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+    void open() {
+        app = std::make_unique<VekInterface>();
         OpenWindow(*app, {100, 100, 399, 299}, "Main", "Main");
         main_view = app->find_view("Main");
         window = app->window_of(main_view);
