@@ -13,6 +13,7 @@
 #include "bind/pending_file.h"
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
+#include "engine/text_file.h"
 #include "frontend/library.h"
 
 using namespace bound_layout;
@@ -89,9 +90,11 @@ bool write_program_files(std::FILE* main_program, PendingFile& out) {
         const Library* lib = libfile_chain[i];
         FilePtr text = open_for_reading(lib->full_name.c_str(), lib->full_name);
         if (!text) return false;
+        skip_byte_order_mark(text.get());
         if (!out.write(format(library_line, lib->short_name.c_str())) || !copy_file(text.get(), lib->full_name, out))
             return false;
     }
+    skip_byte_order_mark(main_program);
     return out.write(main_line) && out.write(end_of_import_line) && copy_file(main_program, main_file_name, out);
 }
 

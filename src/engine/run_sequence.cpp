@@ -38,12 +38,12 @@ const char* const author_lines =
 // The banner goes to standard error with the help texts, to standard output before a typed program.
 void print_banner(std::FILE* stream) {
     std::fprintf(stream,
-                 "\n        vek is quorbix for BeOS/Zeta. This is version 1.0,\n"
-                 "        built on i586-pc-beos at %s %s\n\n%s\n\n\n",
+                 "\n        vek is quorbix for Linux. This is version 1.0,\n"
+                 "        built on " VEK_BUILD_HOST " at %s %s\n\n%s\n\n\n",
                  __DATE__, __TIME__, author_lines);
 }
 
-void print_version() { std::fprintf(stderr, "vek 1.0, built on i586-pc-beos\n%s", author_lines); }
+void print_version() { std::fprintf(stderr, "vek 1.0, built on " VEK_BUILD_HOST "\n%s", author_lines); }
 
 void print_licence() {
     std::fputs("\n"
@@ -123,7 +123,7 @@ void do_help(const std::string& word) {
 
 void open_program_file(const std::string& name) {
     if (main_file_name.empty()) main_file_name = name;
-    if (!read_text_file(main_file_name, program_text)) {
+    if (!read_program_file(main_file_name, program_text)) {
         std::string reason = std::strerror(errno);
         error(ERROR, format("could not open '%s': %s", main_file_name.c_str(), reason.c_str()));
         endreason = END_ERROR;

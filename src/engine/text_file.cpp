@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 // Plain reads: a file stream would set up the locale machinery at every start. Closes fd.
 bool read_all(int fd, std::string& text) {
@@ -47,4 +51,20 @@ RegularFileRead read_regular_text_file(const std::string& path, std::string& tex
         return examined ? RegularFileRead::NOT_REGULAR : RegularFileRead::NOT_READ;
     }
     return read_all(fd, text) ? RegularFileRead::READ : RegularFileRead::NOT_READ;
+}
+
+bool read_program_file(const std::string& path, std::string& text) {
+    if (!read_text_file(path, text)) return false;
+    drop_byte_order_mark(text);
+    return true;
+}
+
+void drop_byte_order_mark(std::string& text) {
+    if (std::string_view(text).starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
+}
+
+void skip_byte_order_mark(std::FILE* file) {
+    char head[byte_order_mark.size()];
+    std::size_t got = std::fread(head, 1, sizeof head, file);
+    if (got != sizeof head || std::memcmp(head, byte_order_mark.data(), sizeof head) != 0) std::rewind(file);
 }

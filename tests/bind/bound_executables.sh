@@ -211,6 +211,18 @@ no_line ---Warning: Could not read length of embedded program
 EOF
 }
 
+# A byte-order mark at the start of the program or of a library stays out of the bound text, as it
+# stays out when the files are compiled.
+byte_order_marks() {
+    printf 'import marked\nprint area(1)\n' > "$work/usesmark.vek"
+    cp geo.vek "$work/marked.vek"
+    local file
+    for file in usesmark marked; do printf '\357\273\277' | cat - "$work/$file.vek" > "$file.vek"; done
+    bind_into usesmark.vek ../empty/usesmark
+    expect_layout ../empty/usesmark "$work/usesmark.vek" "$work/marked.vek"
+    expect_same "output of a bound program from files with byte-order marks" 3 "$(../empty/usesmark 2>&1)"
+}
+
 # Every library that binding accepts travels: the main program and 98 libraries.
 many_libraries() {
     local i
