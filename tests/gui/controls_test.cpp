@@ -30,7 +30,8 @@ std::string picture_file(const QTemporaryDir& folder, const char* name, QColor c
 // Types the text key by key, also characters beyond ASCII, which QTest::keyClicks refuses.
 void type_text(QWidget* widget, const QString& text) {
     for (QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
 }
 
 QColor shown_colour(QWidget* widget, QPoint at = {2, 2}) { return widget->grab().toImage().pixelColor(at); }
@@ -130,6 +131,18 @@ private slots:
         TextControl(*gui.app, "tc", std::string("set by the program"));
         QCOMPARE(gui.messages(), "");
         QCOMPARE(TextControlGet(*gui.app, "tc"), "set by the program");
+    }
+
+    void text_control_that_goes_commits_nothing() {
+        View(*gui.app, {0, 0, 249, 99}, "form", "Main");
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "tc", "Name:", "", "form");
+        gui.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(gui.window));
+        auto* edit = gui.widget("tc")->findChild<QLineEdit*>();
+        edit->setFocus();
+        QTest::keyClicks(edit, "half typed");
+        WindowClear(*gui.app, "form");
+        QCOMPARE(gui.messages(), "");
     }
 
     void text_control_hides_typing_but_keeps_the_text() {

@@ -252,7 +252,8 @@ private slots:
         TreeBox1(*gui.app, {0, 0, 99, 99}, "tb", 0, "left");
         TreeBox1(*gui.app, {0, 0, 99, 99}, "tb", 0, "right");
         TreeBox2(*gui.app, "tb", "first box");
-        gui.widget("right")->findChild<QTreeWidget*>("tb")->addTopLevelItems({new QTreeWidgetItem, new QTreeWidgetItem});
+        auto* second = gui.widget("right")->findChild<QTreeWidget*>("tb");
+        second->addTopLevelItems({new QTreeWidgetItem, new QTreeWidgetItem});
         QCOMPARE(TreeboxGet(*gui.app, "tb", 1), "first box");
         QCOMPARE(TreeboxGet(*gui.app, "tb", 2), "");
     }

@@ -50,7 +50,8 @@ public:
     // of registration; the first view below which one lies wins. Error(id, type) when none is.
     template <typename Kind>
     Kind* find_control(const std::string& id, const char* type) const {
-        return static_cast<Kind*>(find_control(id, type, [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; }));
+        auto of_kind = [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; };
+        return static_cast<Kind*>(find_control(id, type, of_kind));
     }
     // The same search for a control that `accepts`, where its class alone does not tell.
     QWidget* find_control(const std::string& id, const char* type, const std::function<bool(QWidget*)>& accepts) const;

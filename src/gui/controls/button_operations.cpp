@@ -26,7 +26,8 @@ void add_button(VekInterface& app, QAbstractButton* button, const QRect& frame, 
 
 // Buttons report each press; check boxes each toggle, with the state the user left them in.
 void report_presses(QAbstractButton* button) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [button] { queue_event(button, identifier_of(button) + "|"); });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [button] { queue_event(button, identifier_of(button) + "|"); });
 }
 
 void report_toggles(QAbstractButton* button) {

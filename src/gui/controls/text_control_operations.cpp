@@ -27,7 +27,9 @@ void CreateTextControl(VekInterface& app, const Rect& frame, const std::string& 
     });
 }
 
-void TextControl(VekInterface& app, const std::string& id, const std::string& text) { text_control(app, id)->set_text(text); }
+void TextControl(VekInterface& app, const std::string& id, const std::string& text) {
+    text_control(app, id)->set_text(text);
+}
 
 void TextControl(VekInterface& app, const std::string& id, int hidden) {
     text_control(app, id)->set_typing_hidden(hidden > 0);

@@ -11,6 +11,9 @@ VekTextControl::VekTextControl(const QString& label, const std::string& text)
     connect(edit_, &QLineEdit::editingFinished, this, &VekTextControl::committed);
 }
 
+// The field loses the focus as the control goes, which is no commit.
+VekTextControl::~VekTextControl() { disconnect(edit_, nullptr, this, nullptr); }
+
 std::string VekTextControl::text() const { return edited_ ? program_text(edit_->text()) : program_bytes_; }
 
 void VekTextControl::set_text(const std::string& text) {
@@ -19,6 +22,8 @@ void VekTextControl::set_text(const std::string& text) {
     edit_->setText(shown_text(text));
 }
 
-void VekTextControl::set_typing_hidden(bool hidden) { edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal); }
+void VekTextControl::set_typing_hidden(bool hidden) {
+    edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+}
 
 bool VekTextControl::typing_hidden() const { return edit_->echoMode() == QLineEdit::Password; }

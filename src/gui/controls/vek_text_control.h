@@ -11,6 +11,7 @@ class VekTextControl : public LabelledField {
     Q_OBJECT
 public:
     VekTextControl(const QString& label, const std::string& text);
+    ~VekTextControl() override;
 
     std::string text() const;
     void set_text(const std::string& text);

@@ -58,10 +58,11 @@ void TreeBox5(VekInterface& app, const std::string& id, const std::string& text)
 }
 
 void TreeBox7(VekInterface& app, const std::string& id, int position) {
-    QTreeWidgetItem* item = tree_box(app, id)->item_at(position - 1);
+    VekTreeBox* box = tree_box(app, id);
+    QTreeWidgetItem* item = box->item_at(position - 1);
     // An item hidden below a collapsed one is not among the shown items, which are selected.
     if (!item || !is_shown(item)) return;
-    item->treeWidget()->clearSelection();
+    box->clearSelection();
     item->setSelected(true);
 }
 

@@ -7,7 +7,8 @@
 #include "gui/app/texts.h"
 #include "gui/lists/item_texts.h"
 
-VekDropBox::VekDropBox(const QString& label) : LabelledField(label, new QComboBox), items_(static_cast<QComboBox*>(field())) {
+VekDropBox::VekDropBox(const QString& label)
+    : LabelledField(label, new QComboBox), items_(static_cast<QComboBox*>(field())) {
     connect(items_, &QComboBox::activated, this,
             [this](int index) { queue_event(this, identifier_of(this) + ":" + label_at(index) + "|"); });
 }

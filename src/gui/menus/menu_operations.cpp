@@ -45,7 +45,9 @@ void add_item_or_separator(VekMenu* menu, const std::string& item, const std::st
 }
 
 // The view's menu bar, after the view's lookup; null when it has none.
-QMenuBar* existing_bar(VekInterface& app, const std::string& view) { return menu_bar_of(app.parent_for_new(view).view); }
+QMenuBar* existing_bar(VekInterface& app, const std::string& view) {
+    return menu_bar_of(app.parent_for_new(view).view);
+}
 
 // The submenus below the heads of that label that hang from items of that label, in order.
 template <typename Visit>
