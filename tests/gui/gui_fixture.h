@@ -2,6 +2,7 @@
 // covers 300 by 200 pixels, and the way they see an operation fail.
 #pragma once
 #include <QString>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,14 @@
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 #include "gui/windows/window_operations.h"
+
+// Texts for message$ and the values read back are std::strings; a failed comparison shows them.
+namespace QTest {
+template <>
+inline char* toString(const std::string& text) {
+    return qstrdup(text.c_str());
+}
+}  // namespace QTest
 
 struct GuiFixture {
     std::unique_ptr<VekInterface> app;
