@@ -16,10 +16,11 @@ class ContainersTest : public QObject {
 
 private slots:
     void init() {
-        app = application_with_main_window();
-        main = app->find_view("Main");
+        gui.open();
+        app = gui.app.get();
+        main = gui.main_view;
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { gui.close(); }
 
     void box_view_holds_its_inner_view_inside_the_border() {
         BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
@@ -283,7 +284,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<VekInterface> app;
+    GuiFixture gui;
+    VekInterface* app = nullptr;
     VekView* main = nullptr;
 };
 

@@ -1,35 +1,15 @@
-// What the GUI tests share: an application object of their own, with one window "Main" of 400 by
-// 300 pixels, and the text of the GUI error an operation stops with.
+// What the containers' and value controls' tests add to the fixture of the GUI area tests: tables
+// of failing operations, the registry's view, and a drag with the mouse.
 #pragma once
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <initializer_list>
-#include <utility>
-#include <memory>
 #include <string>
+#include <utility>
 
-#include "gui/app/gui_error.h"
-#include "gui/app/vek_interface.h"
-#include "gui/windows/vek_view.h"
-#include "gui/windows/window_operations.h"
-
-inline std::unique_ptr<VekInterface> application_with_main_window() {
-    auto app = std::make_unique<VekInterface>();
-    OpenWindow(*app, {0, 0, 399, 299}, "Main", "Main");
-    return app;
-}
-
-// The error text an operation stops with; empty when it goes through.
-inline QString failure_of(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const GuiError& error) {
-        return QString(error.what());
-    }
-    return QString();
-}
+#include "gui_fixture.h"
 
 // A table of operations that fail: failure_rows gives the rows, each naming the error its
 // operation stops with, and check_failure runs the row's operation, the one at the row's place

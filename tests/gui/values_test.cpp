@@ -29,10 +29,11 @@ class ValuesTest : public QObject {
 
 private slots:
     void init() {
-        app = application_with_main_window();
-        main = app->find_view("Main");
+        gui.open();
+        app = gui.app.get();
+        main = gui.main_view;
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { gui.close(); }
 
     void slider_reports_what_the_user_chose() {
         Slider(*app, {10, 10, 210, 70}, "volume", "Volume", 0, 100, "Main");
@@ -244,7 +245,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<VekInterface> app;
+    GuiFixture gui;
+    VekInterface* app = nullptr;
     VekView* main = nullptr;
 };
 

@@ -1,13 +1,9 @@
-// The texts that controls queue for `message$` when the user works them go to the control's
-// window. They are queued from Qt's signal handlers, where nothing may be thrown: a control that
-// is in none of the program's windows reports nothing.
+// The texts that controls queue for `message$` when the user works them.
 #pragma once
-#include <QWidget>
 #include <string>
 
-#include "gui/app/window_texts.h"
-#include "gui/windows/vek_window.h"
+class QWidget;
 
-inline void queue_event(QWidget* control, const std::string& text) {
-    if (auto* window = qobject_cast<VekWindow*>(control->window())) window->texts().add_event(text);
-}
+// Queues the text in the program's window that holds the control as it fires. A widget outside
+// the program's windows queues nothing; a menu, a window of its own, queues through its menu bar.
+void queue_event(QWidget* control, const std::string& text);

@@ -11,8 +11,5 @@ inline QString identifier_name(std::string_view id) { return QString::fromLatin1
 
 inline void set_identifier(QObject* object, std::string_view id) { object->setObjectName(identifier_name(id)); }
 
-// The identifier an object was named with, byte for byte.
-inline std::string identifier_of(const QObject* object) {
-    QByteArray bytes = object->objectName().toLatin1();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+// The identifier an object was named by, as the program gave it.
+inline std::string identifier_of(const QObject* object) { return object->objectName().toLatin1().toStdString(); }
