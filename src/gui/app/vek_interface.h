@@ -11,6 +11,7 @@
 #include "gui/app/message_queue.h"
 #include "gui/app/scripting_server.h"
 #include "gui/app/vek_list.h"
+#include "gui/drawing/drawing_state.h"
 
 class QWidget;
 class VekView;
@@ -24,6 +25,7 @@ public:
 
     VekList& registry() { return registry_; }
     MessageQueue& queue() { return queue_; }
+    DrawingState& drawing() { return drawing_; }
 
     // The program's windows, in the order they were opened.
     const std::vector<QPointer<VekWindow>>& windows() const { return windows_; }
@@ -79,6 +81,7 @@ private:
 
     VekList registry_;
     MessageQueue queue_;
+    DrawingState drawing_;
     ScriptingServer scripting_;
     std::vector<QPointer<VekWindow>> windows_;
 };

@@ -24,6 +24,8 @@ namespace {
 // Programs poll message$ in their main loop; the pause keeps such a loop at about twelve rounds a
 // second instead of spinning.
 constexpr auto message_pause = std::chrono::milliseconds(80);
+// Loops that poll the mouse or the keyboard run at most some fifty rounds a second.
+constexpr auto input_pause = std::chrono::milliseconds(20);
 
 // Fixed metrics of the original platform's tab views and scroll bars, which programs lay out by.
 constexpr int tab_height = 25;
@@ -122,6 +124,16 @@ VekGuiValue vi_ThreadGet(const GuiRow&, const VekGuiValue* arguments) {
     if (has_word(option, "threadid")) return number_value(find_own_thread(name));
     if (has_word(option, "teamid")) return number_value(find_process(name));
     stop_for_gui_error("Unknown Option");
+}
+
+VekGuiValue vi_GetMouseMessages(const GuiRow& row, const VekGuiValue* arguments) {
+    std::this_thread::sleep_for(input_pause);
+    return run_in_library(row, arguments);
+}
+
+VekGuiValue vi_KeyboardMessages(const GuiRow& row, const VekGuiValue* arguments) {
+    std::this_thread::sleep_for(input_pause);
+    return run_in_library(row, arguments);
 }
 
 int vi_DesktopWidth() { return query(qDESKTOP_WIDTH); }
