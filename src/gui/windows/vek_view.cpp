@@ -59,6 +59,7 @@ void VekView::paintEvent(QPaintEvent* event) {
     canvas_.paint(painter, event->rect(), drawing_, size(), devicePixelRatioF(), view_colour_);
 }
 
+// Each view keeps its own mouse: what happens over a view inside it is not passed on to it.
 void VekView::see_mouse(QMouseEvent* event) {
     QPointF at = event->position();
     mouse_.x = static_cast<int>(at.x());
@@ -72,11 +73,13 @@ void VekView::see_mouse(QMouseEvent* event) {
 void VekView::mousePressEvent(QMouseEvent* event) {
     see_mouse(event);
     QWidget::mousePressEvent(event);
+    event->accept();
 }
 
 void VekView::mouseReleaseEvent(QMouseEvent* event) {
     see_mouse(event);
     QWidget::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void VekView::mouseMoveEvent(QMouseEvent* event) {
@@ -84,6 +87,7 @@ void VekView::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held the view follows the mouse beyond its edges too.
     mouse_.outside = !rect().contains(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+    event->accept();
 }
 
 void VekView::enterEvent(QEnterEvent* event) {
