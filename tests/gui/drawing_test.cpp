@@ -41,8 +41,7 @@ class DrawingTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-drawing-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+        app = std::make_unique<VekInterface>();
         OpenWindow(*app, {0, 0, 199, 99}, "Main", "Main");
         view = app->find_view("Main");
         QVERIFY(files.isValid());

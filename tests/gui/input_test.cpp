@@ -20,8 +20,7 @@ class InputTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-input-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+        app = std::make_unique<VekInterface>();
         OpenWindow(*app, {0, 0, 199, 99}, "Main", "Main");
         View(*app, {100, 0, 199, 99}, "other", "Main");
         view = app->find_view("Main");
