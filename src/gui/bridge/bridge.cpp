@@ -49,6 +49,13 @@ VekGuiValue own_text(std::string text) {
     return text_value(kept);
 }
 
+// A poll of the mouse or the keyboard waits for the user, as message$ does.
+VekGuiValue after_input_pause(const GuiRow& row, const VekGuiValue* arguments) {
+    flush_output();
+    std::this_thread::sleep_for(input_pause);
+    return run_in_library(row, arguments);
+}
+
 int query(GuiQuery which) {
     return static_cast<int>(number_of(run_in_library(gui_query_rows[which], nullptr)));
 }
@@ -129,13 +136,11 @@ VekGuiValue vi_ThreadGet(const GuiRow&, const VekGuiValue* arguments) {
 }
 
 VekGuiValue vi_GetMouseMessages(const GuiRow& row, const VekGuiValue* arguments) {
-    std::this_thread::sleep_for(input_pause);
-    return run_in_library(row, arguments);
+    return after_input_pause(row, arguments);
 }
 
 VekGuiValue vi_KeyboardMessages(const GuiRow& row, const VekGuiValue* arguments) {
-    std::this_thread::sleep_for(input_pause);
-    return run_in_library(row, arguments);
+    return after_input_pause(row, arguments);
 }
 
 int vi_DesktopWidth() { return query(qDESKTOP_WIDTH); }
