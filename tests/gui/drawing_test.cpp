@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "gui/api/gui_values.h"
 #include "gui/app/gui_error.h"
+#include "gui/app/gui_handlers.h"
+#include "gui/app/posted_calls.h"
 #include "gui/app/vek_interface.h"
 #include "gui/drawing/drawing_operations.h"
 #include "gui/drawing/image_loader.h"
@@ -343,6 +346,42 @@ private slots:
         QCOMPARE(label->parentWidget(), view);
         CreateText(*app, 0, 0, "<b>", "<b>bold</b>", "Main");
         QCOMPARE(app->find_control<QLabel>("<b>", "TEXT")->textFormat(), Qt::PlainText);
+    }
+
+    // A drawing statement goes without waiting once an operation found its view, until views
+    // change; what it draws and when is as if the interpreter had waited.
+    void posted_drawing_waits_for_a_known_view() {
+        const GuiHandler& draw_rect = *find_gui_handler(VEKGUI_STATEMENT, cDRAWRECT);
+        auto rect_on = [](const char* id) {
+            std::array<VekGuiValue, 2> arguments{};
+            arguments[0].tag = VEKGUI_RECT;
+            float corners[4] = {10, 10, 19, 19};
+            std::copy(corners, corners + 4, arguments[0].as.box);
+            arguments[1] = text_value(id);
+            return arguments;
+        };
+        auto on_main = rect_on("Main");
+        PostedCalls& posted = app->posted();
+        QVERIFY(!posted.may_post(draw_rect, on_main.data(), app->view_generation()));
+        posted.remember(draw_rect, on_main.data(), app->view_generation());
+        QVERIFY(posted.may_post(draw_rect, on_main.data(), app->view_generation()));
+        QVERIFY(!posted.may_post(draw_rect, rect_on("main").data(), app->view_generation()));
+
+        size_t records = view->drawing().records().size();
+        posted.post(*app, draw_rect, on_main.data(), 2);
+        QCOMPARE(view->drawing().records().size(), records);
+        QCoreApplication::sendPostedEvents(app.get());
+        QCOMPARE(view->drawing().records().size(), records + 1);
+        QCOMPARE(rgb(pixel(view, 15, 15)), rgb(black));
+
+        View(*app, {0, 0, 9, 9}, "later", "Main");
+        QVERIFY(!posted.may_post(draw_rect, on_main.data(), app->view_generation()));
+
+        // Nothing foresaw this failure: the next call reports it, once.
+        posted.post(*app, draw_rect, rect_on("nothing").data(), 2);
+        QCoreApplication::sendPostedEvents(app.get());
+        QCOMPARE(QString::fromStdString(posted.take_failure().value_or("")), QString("\"nothing\" is not of type VIEW"));
+        QVERIFY(!posted.take_failure());
     }
 
     void drawing_on_an_unknown_view_stops() {

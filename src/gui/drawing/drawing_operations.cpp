@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
+#include "gui/api/gui_values.h"
 #include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
 #include "gui/app/texts.h"
@@ -40,6 +42,16 @@ QRectF spanned(double x1, double y1, double x2, double y2) {
 int colour_component(int value) { return std::clamp(value, 0, 255); }
 
 int status(ImageStatus of) { return static_cast<int>(of); }
+
+enum class ColourOption { view, high, low, unknown };
+
+// The colour that `draw set` with three numbers sets, by the first option word found.
+ColourOption colour_option(std::string_view option) {
+    if (has_word(option, "BGColor")) return ColourOption::view;
+    if (has_word(option, "HighColor")) return ColourOption::high;
+    if (has_word(option, "LowColor")) return ColourOption::low;
+    return ColourOption::unknown;
+}
 
 }  // namespace
 
@@ -84,10 +96,12 @@ void DrawCurve(VekInterface& app, double x1, double y1, double x2, double y2, do
 void WindowSet(VekInterface& app, const std::string& option, int r, int g, int b, const std::string& id) {
     VekView& view = view_in_window(app, id);
     QColor colour(colour_component(r), colour_component(g), colour_component(b), app.drawing().alpha);
-    if (has_word(option, "BGColor")) view.set_view_colour(colour);
-    else if (has_word(option, "HighColor")) view.keep(colour_record(RecordKind::high_colour, colour));
-    else if (has_word(option, "LowColor")) view.keep(colour_record(RecordKind::low_colour, colour));
-    else VekInterface::ErrorGen("Unknown option");
+    switch (colour_option(option)) {
+        case ColourOption::view: view.set_view_colour(colour); break;
+        case ColourOption::high: view.keep(colour_record(RecordKind::high_colour, colour)); break;
+        case ColourOption::low: view.keep(colour_record(RecordKind::low_colour, colour)); break;
+        case ColourOption::unknown: VekInterface::ErrorGen("Unknown option");
+    }
 }
 
 void DrawSet1(VekInterface& app, const std::string& font, const std::string& id) {
@@ -167,19 +181,32 @@ int CreateSVG(VekInterface& app, const Rect& rect, const std::string& file, cons
     return status(ImageStatus::loaded);
 }
 
+namespace {
+
+// The drawing statements that only add to a view's drawing, by the argument that names the view.
+constexpr PostingRule on_argument(int view) { return {view, nullptr}; }
+constexpr PostingRule view_first = on_argument(0), view_second = on_argument(1), view_third = on_argument(2),
+                      view_fourth = on_argument(3), view_fifth = on_argument(4), view_ninth = on_argument(8),
+                      no_view = on_argument(-1);
+// A colour goes without waiting when its option is known.
+constexpr PostingRule colour_of_fifth = {
+    4, [](const VekGuiValue* arguments) { return colour_option(text_view(arguments[0])) != ColourOption::unknown; }};
+
+}  // namespace
+
 const GuiHandler drawing_handlers[] = {
-    GUI_STATEMENT(cDRAWTEXT, DrawText),
-    GUI_STATEMENT(cDRAWRECT, DrawRect),
-    GUI_STATEMENT(cDOT, DrawDot),
-    GUI_STATEMENT(cLINE, DrawLine),
-    GUI_STATEMENT(cCIRCLE, DrawCircle),
-    GUI_STATEMENT(cDRAWELLIPSE, DrawEllipse),
-    GUI_STATEMENT(cDRAWCURVE, DrawCurve),
-    GUI_STATEMENT(cDRAWSET1, DrawSet1),
-    GUI_STATEMENT(cDRAWSET2, DrawSet2),
-    GUI_STATEMENT(cWINSET2, WindowSet),
-    GUI_STATEMENT(cDRAWSET3, DrawSet3),
-    GUI_STATEMENT(cDRAWCLEAR, DrawClear),
+    GUI_POSTED_STATEMENT(cDRAWTEXT, DrawText, &view_third),
+    GUI_POSTED_STATEMENT(cDRAWRECT, DrawRect, &view_second),
+    GUI_POSTED_STATEMENT(cDOT, DrawDot, &view_third),
+    GUI_POSTED_STATEMENT(cLINE, DrawLine, &view_fifth),
+    GUI_POSTED_STATEMENT(cCIRCLE, DrawCircle, &view_fourth),
+    GUI_POSTED_STATEMENT(cDRAWELLIPSE, DrawEllipse, &view_fifth),
+    GUI_POSTED_STATEMENT(cDRAWCURVE, DrawCurve, &view_ninth),
+    GUI_POSTED_STATEMENT(cDRAWSET1, DrawSet1, &view_second),
+    GUI_POSTED_STATEMENT(cDRAWSET2, DrawSet2, &no_view),
+    GUI_POSTED_STATEMENT(cWINSET2, WindowSet, &colour_of_fifth),
+    GUI_POSTED_STATEMENT(cDRAWSET3, DrawSet3, &no_view),
+    GUI_POSTED_STATEMENT(cDRAWCLEAR, DrawClear, &view_first),
     GUI_STATEMENT(cTEXT, CreateText),
     GUI_FUNCTION(fDRAW_GET_TEXT, DrawGet),
     GUI_FUNCTION(fDRAW_GET_FONT, DrawGet),

@@ -36,6 +36,10 @@ VekView::VekView(const std::string& id, QWidget* parent) : QWidget(parent), id_(
     setFocusPolicy(Qt::StrongFocus);
 }
 
+std::atomic<std::uint64_t> VekView::destroyed_{0};
+
+VekView::~VekView() { ++destroyed_; }
+
 void VekView::draw(DrawingRecord record, const QRectF& area) {
     drawing_.append(std::move(record));
     // One pixel more on every side: a rectangle's right and bottom edges are pixels of their own.

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QRectF>
 #include <QWidget>
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "gui/drawing/canvas.h"
@@ -17,6 +19,10 @@ class VekView : public QWidget {
     Q_OBJECT
 public:
     VekView(const std::string& id, QWidget* parent);
+    ~VekView() override;
+
+    // How many drawing views have been destroyed so far; readable from any thread.
+    static std::uint64_t destroyed() { return destroyed_.load(); }
 
     const DrawingList& drawing() const { return drawing_; }
     // Appends a record and redraws the area it covers; the whole view when no area is given.
@@ -60,4 +66,5 @@ private:
     QColor view_colour_;
     MouseState mouse_;
     std::string key_;
+    static std::atomic<std::uint64_t> destroyed_;
 };
