@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QUrl>
 
 #include "gui/app/identifiers.h"
@@ -28,8 +29,9 @@ bool has_local_files(const QMimeData* data) {
 
 }  // namespace
 
-VekView::VekView(const std::string& id, QWidget* parent) : QWidget(parent), id_(id), view_colour_(first_view_colour) {
+VekView::VekView(const std::string& id, QWidget* parent) : QWidget(parent), id_(id) {
     set_identifier(this, id);
+    set_view_colour(first_view_colour);
     // The picture of the drawing covers every pixel, the view's colour included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -52,15 +54,18 @@ void VekView::flush_drawing(int alpha) {
     update();
 }
 
+// The view's colour is its palette's, which other settings of the view's colour change as well.
 void VekView::set_view_colour(const QColor& colour) {
-    view_colour_ = colour;
-    view_colour_.setAlpha(255);
-    update();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(colour.red(), colour.green(), colour.blue()));
+    setPalette(colours);
 }
 
 void VekView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    canvas_.paint(painter, event->rect(), drawing_, size(), devicePixelRatioF(), view_colour_);
+    QColor view_colour = palette().color(QPalette::Window);
+    view_colour.setAlpha(255);
+    canvas_.paint(painter, event->rect(), drawing_, size(), devicePixelRatioF(), view_colour);
 }
 
 // Each view keeps its own mouse: what happens over a view inside it is not passed on to it.

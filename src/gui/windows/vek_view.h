@@ -63,7 +63,6 @@ private:
     std::string id_;
     DrawingList drawing_;
     Canvas canvas_;
-    QColor view_colour_;
     MouseState mouse_;
     std::string key_;
     static std::atomic<std::uint64_t> destroyed_;
