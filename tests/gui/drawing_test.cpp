@@ -37,6 +37,16 @@ QColor pixel(QWidget* widget, int x, int y) { return widget->grab().toImage().pi
 // Colours as the screen shows them, without alpha, so that a failure names both.
 QString rgb(const QColor& colour) { return colour.name(); }
 
+// The text of the GUI error the operation stops with; empty when it goes through.
+QString failure_of(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const GuiError& error) {
+        return error.what();
+    }
+    return QString();
+}
+
 }  // namespace
 
 class DrawingTest : public QObject {
@@ -159,12 +169,7 @@ private slots:
         WindowSet(*app, "HighColor", 300, -20, 1000, "Main");
         DrawRect(*app, {0, 0, 9, 9}, "Main");
         QCOMPARE(rgb(pixel(view, 5, 5)), rgb(QColor(255, 0, 255)));
-        try {
-            WindowSet(*app, "PenColor", 1, 2, 3, "Main");
-            QFAIL("an unknown colour option was taken");
-        } catch (const GuiError& error) {
-            QCOMPARE(QString(error.what()), QString("Unknown option"));
-        }
+        QCOMPARE(failure_of([&] { WindowSet(*app, "PenColor", 1, 2, 3, "Main"); }), QString("Unknown option"));
     }
 
     // The 4 by 2 picture: red on its left half, blue on its right; each row is a rectangle as
@@ -282,12 +287,7 @@ private slots:
         QCOMPARE(rgb(pixel(view, 25, 5)), rgb(red));
         QCOMPARE(DrawGet(*app, "Text-Width", "Hello", "Main"), width);
         DrawClear(*app, "nothing", true);
-        try {
-            DrawClear(*app, "nothing", false);
-            QFAIL("flushing an unknown view went through");
-        } catch (const GuiError& error) {
-            QCOMPARE(QString(error.what()), QString("\"nothing\" is not of type VIEW"));
-        }
+        QCOMPARE(failure_of([&] { DrawClear(*app, "nothing", false); }), QString("\"nothing\" is not of type VIEW"));
     }
 
     void text_is_drawn_in_the_high_colour() {
@@ -385,12 +385,7 @@ private slots:
     }
 
     void drawing_on_an_unknown_view_stops() {
-        try {
-            DrawRect(*app, {0, 0, 9, 9}, "nothing");
-            QFAIL("drawing on an unknown view went through");
-        } catch (const GuiError& error) {
-            QCOMPARE(QString(error.what()), QString("\"nothing\" is not of type VIEW"));
-        }
+        QCOMPARE(failure_of([&] { DrawRect(*app, {0, 0, 9, 9}, "nothing"); }), QString("\"nothing\" is not of type VIEW"));
     }
 
 private:
