@@ -44,9 +44,14 @@ VekView::~VekView() { ++destroyed_; }
 
 void VekView::draw(DrawingRecord record, const QRectF& area) {
     drawing_.append(std::move(record));
-    // One pixel more on every side: a rectangle's right and bottom edges are pixels of their own.
-    if (area.isNull()) update();
-    else update(area.normalized().toAlignedRect().adjusted(-1, -1, 1, 1));
+    // One pixel more on every side: a rectangle's right and bottom edges are pixels of their own,
+    // and a dot's area has no extent.
+    update(area.normalized().toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void VekView::draw(DrawingRecord record) {
+    drawing_.append(std::move(record));
+    update();
 }
 
 void VekView::flush_drawing(int alpha) {

@@ -25,8 +25,9 @@ public:
     static std::uint64_t destroyed() { return destroyed_.load(); }
 
     const DrawingList& drawing() const { return drawing_; }
-    // Appends a record and redraws the area it covers; the whole view when no area is given.
-    void draw(DrawingRecord record, const QRectF& area = QRectF());
+    // Appends a record and redraws the area it covers, or the whole view.
+    void draw(DrawingRecord record, const QRectF& area);
+    void draw(DrawingRecord record);
     // Appends a record that changes only what is drawn after it: a colour or a font.
     void keep(DrawingRecord record) { drawing_.append(std::move(record)); }
     // Empties the drawing list but for the colours and font in force, given again with that alpha.
