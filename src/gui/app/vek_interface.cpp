@@ -37,6 +37,8 @@ bool VekInterface::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+std::uint64_t VekInterface::view_generation() const { return registry_.changes() + VekView::destroyed(); }
+
 VekView* VekInterface::find_view(const std::string& id) const {
     auto* view = qobject_cast<VekView*>(registry_.GetView(id));
     if (!view) Error(id, "VIEW");

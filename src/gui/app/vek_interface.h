@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "gui/app/message_queue.h"
+#include "gui/app/posted_calls.h"
 #include "gui/app/vek_list.h"
+#include "gui/drawing/drawing_state.h"
 
 class QWidget;
 class VekView;
@@ -24,6 +26,11 @@ public:
 
     VekList& registry() { return registry_; }
     MessageQueue& queue() { return queue_; }
+    DrawingState& drawing() { return drawing_; }
+    // The drawing statements handed over without waiting; used from the interpreter thread.
+    PostedCalls& posted() { return posted_; }
+    // Changes whenever a view is registered, unregistered or destroyed; readable from any thread.
+    std::uint64_t view_generation() const;
 
     // The program's windows, in the order they were opened.
     const std::vector<QPointer<VekWindow>>& windows() const { return windows_; }
@@ -86,5 +93,7 @@ private:
 
     VekList registry_;
     MessageQueue queue_;
+    DrawingState drawing_;
+    PostedCalls posted_;
     std::vector<QPointer<VekWindow>> windows_;
 };
