@@ -1,6 +1,7 @@
 // Strings are bytes in the language; what windows show is those bytes read as UTF-8, invalid ones
 // shown as replacement characters. What the user types goes back to the program as UTF-8.
 #pragma once
+#include <QFile>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -10,3 +11,10 @@ inline QString shown_text(std::string_view bytes) {
 }
 
 inline std::string program_text(const QString& text) { return text.toUtf8().toStdString(); }
+
+// File names are bytes in the system's encoding, and pass between the program and Qt unchanged.
+inline QString file_path(std::string_view bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+inline std::string program_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
