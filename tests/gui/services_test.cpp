@@ -62,8 +62,7 @@ class ServicesTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-services-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+        app = std::make_unique<VekInterface>();
     }
     void cleanup() { app.reset(); }
 
