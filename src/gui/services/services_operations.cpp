@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrinter>
+#include <QSaveFile>
 
 #include "gui/app/gui_handlers.h"
 #include "gui/app/texts.h"
@@ -11,6 +13,9 @@
 #include "gui/services/alert_box.h"
 #include "gui/services/file_dialog.h"
 #include "gui/services/file_sound.h"
+#include "gui/services/page_settings.h"
+#include "gui/services/print_job.h"
+#include "gui/services/print_sources.h"
 
 namespace {
 
@@ -44,6 +49,42 @@ std::string SaveFilePanel(VekInterface&, const std::string& start, const std::st
     return FileDialog::SaveDialog(QStringLiteral("Save"), start, name);
 }
 
+void PrinterConfig(VekInterface&, const std::string& file) {
+    QString path = file_path(file);
+    QPrinter printer(QPrinter::HighResolution);
+    SettingsReading reading = read_page_settings(path);
+    // The dialog starts from the settings in the file, where it holds usable ones.
+    if (reading.status != SettingsReading::found || !apply_page_settings(reading.settings, printer)) {
+        reading.settings = PageSettings();
+        prepare_without_settings(printer, QString());
+    }
+    if (!run_page_setup(printer)) return;
+    QSaveFile settings(path);
+    if (!settings.open(QIODevice::WriteOnly)) return;
+    settings.write(page_settings_text(page_settings_of(printer, reading.settings.first_page, reading.settings.last_page)));
+    settings.commit();
+}
+
+int Printer(VekInterface& app, const std::string& job, const std::string& file, const std::string& id) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(shown_text(job));
+    SettingsReading reading = read_page_settings(file_path(file));
+    switch (reading.status) {
+        case SettingsReading::rejected: return settings_rejected;
+        case SettingsReading::found:
+            if (!apply_page_settings(reading.settings, printer)) return settings_rejected;
+            break;
+        case SettingsReading::none:
+            prepare_without_settings(printer, shown_text(job));
+            if (!run_page_setup(printer)) return setup_cancelled;
+            break;
+    }
+    QWidget* target = app.find_any(id);
+    if (!target) return no_view;
+    return print_pages(printer, *print_source_for(target, printable_width(printer)), reading.settings.first_page,
+                       reading.settings.last_page);
+}
+
 void ClipboardCopy(VekInterface&, const std::string& text) {
     auto* data = new QMimeData;
     data->setData(plain_text, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
@@ -67,6 +108,8 @@ const GuiHandler services_handlers[] = {
     GUI_FUNCTION(fFILEPANEL_LOAD, LoadFilePanel),
     GUI_FUNCTION(fFILEPANEL_SAVE, SaveFilePanel),
     GUI_FUNCTION(fFILEPANEL_SAVE_NAMED, SaveFilePanel),
+    GUI_STATEMENT(cPRINTERCONFIG, PrinterConfig),
+    GUI_FUNCTION(fPRINTER, Printer),
     GUI_STATEMENT(cCLIPBOARDCOPY, ClipboardCopy),
     GUI_FUNCTION(fCLIPBOARD_PASTE, ClipboardPaste),
     GUI_STATEMENT(cSOUNDPLAY, SoundPlay),
