@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,7 +21,6 @@
 #include <memory>
 
 #include "gui/app/vek_interface.h"
-#include "gui/services/file_sound.h"
 #include "gui/services/services_operations.h"
 #include "modal_answer.h"
 
@@ -237,27 +238,28 @@ private slots:
         QCOMPARE(ClipboardPaste(*app), std::string());
     }
 
+    // The sound module is linked with this test, so soundplay finds it loaded.
     void sound_starts_only_where_it_can_be_heard() {
         QTemporaryDir folder;
         QString wav = folder.filePath("tick.wav");
         write_wav(wav);
         SoundPlay(*app, wav.toStdString(), 1);
-        auto* sound = app->findChild<FileSound*>();
-        if (!FileSound::can_play()) {
-            QVERIFY2(!sound, "a sound was started without an audio output");
+        auto* player = app->findChild<QMediaPlayer*>();
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            QVERIFY2(!player, "a sound was started without an audio output");
             return;
         }
-        QVERIFY(sound);
-        auto* player = sound->findChild<QMediaPlayer*>();
+        QVERIFY(player);
         QCOMPARE(player->source(), QUrl::fromLocalFile(wav));
         QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
         QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
     }
 
     void sound_that_can_not_play_goes_away() {
-        if (!FileSound::can_play()) QSKIP("no audio output on this machine");
+        if (QMediaDevices::audioOutputs().isEmpty()) QSKIP("no audio output on this machine");
         SoundPlay(*app, "/no/such/sound.wav", 0);
-        QTRY_VERIFY(!app->findChild<FileSound*>());
+        QVERIFY(app->findChild<QMediaPlayer*>());
+        QTRY_VERIFY(!app->findChild<QMediaPlayer*>());
     }
 
 private:

@@ -12,10 +12,10 @@
 #include "gui/app/vek_interface.h"
 #include "gui/services/alert_box.h"
 #include "gui/services/file_dialog.h"
-#include "gui/services/file_sound.h"
 #include "gui/services/page_settings.h"
 #include "gui/services/print_job.h"
 #include "gui/services/print_sources.h"
+#include "gui/services/sound_module.h"
 
 namespace {
 
@@ -98,8 +98,7 @@ std::string ClipboardPaste(VekInterface&) {
 }
 
 void SoundPlay(VekInterface& app, const std::string& file, int loop) {
-    if (!FileSound::can_play()) return;
-    new FileSound(QFileInfo(file_path(file)).absoluteFilePath(), loop > 0, &app);
+    if (const SoundModule* sound = sound_module()) sound->play(QFileInfo(file_path(file)).absoluteFilePath(), loop > 0, &app);
 }
 
 const GuiHandler services_handlers[] = {

@@ -1,4 +1,4 @@
-#include "gui/services/file_sound.h"
+#include "gui/services/sound/file_sound.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
