@@ -88,36 +88,39 @@ private slots:
         QTest::addColumn<double>("left_mm");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        const int all = PageSettings().last_page;
-        const int found = SettingsReading::found, none = SettingsReading::none, rejected = SettingsReading::rejected;
+        const int all = PageSettings().last_page, found = SettingsReading::found;
+        // Files whose settings are not found; the value columns do not count for them.
+        auto unusable = [](const char* name, const char* lines, SettingsReading::Status status) {
+            QTest::newRow(name) << QByteArray(lines) << int(status) << QString() << false << 0.0 << 0 << 0;
+        };
         QTest::newRow("every setting") << QByteArray("vek page settings\npaper: Letter\norientation: landscape\n"
                                                      "margins: 1 0.5 1 0.5 in\npages: 2 to 3\npdf: out.pdf\n")
                                        << found << "Letter" << true << 25.4 << 2 << 3;
-        QTest::newRow("defaults for what is missing") << QByteArray("vek page settings\npdf: out.pdf\n")
-                                                      << found << "A4" << false << 10.0 << 1 << all;
-        QTest::newRow("any case, blanks, comments") << QByteArray("VEK Page Settings\n# mine\n\n  Paper :  a5 \n"
-                                                                  "ORIENTATION: Portrait\nPDF: out.pdf\n")
-                                                    << found << "A5" << false << 10.0 << 1 << all;
+        QTest::newRow("defaults for what is missing")
+            << QByteArray("vek page settings\npdf: out.pdf\n") << found << "A4" << false << 10.0 << 1 << all;
+        QTest::newRow("any case, blanks, comments")
+            << QByteArray("VEK Page Settings\n# mine\n\n  Paper :  a5 \nORIENTATION: Portrait\nPDF: out.pdf\n")
+            << found << "A5" << false << 10.0 << 1 << all;
         QTest::newRow("a paper's name") << QByteArray("vek page settings\npaper: Letter / ANSI A\npdf: out.pdf\n")
                                         << found << "Letter" << false << 10.0 << 1 << all;
         QTest::newRow("a size of its own") << QByteArray("vek page settings\npaper: 100 x 150 mm\npdf: out.pdf\n")
                                            << found << "100 x 150 mm" << false << 10.0 << 1 << all;
-        QTest::newRow("an empty page range is no error here") << QByteArray("vek page settings\npages: 5 to 2\npdf: a.pdf\n")
-                                                              << found << "A4" << false << 10.0 << 5 << 2;
-        QTest::newRow("no header") << QByteArray("paper: A4\npdf: out.pdf\n") << none << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("a line without a colon") << QByteArray("vek page settings\npaper A4\n") << none << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("an unknown setting") << QByteArray("vek page settings\ncolour: red\n") << none << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("a setting twice") << QByteArray("vek page settings\npdf: a.pdf\npdf: b.pdf\n") << none << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("empty") << QByteArray() << none << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("unknown paper") << QByteArray("vek page settings\npaper: A77\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("unknown orientation") << QByteArray("vek page settings\norientation: sideways\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("margins without room") << QByteArray("vek page settings\nmargins: 110 10 100 10 mm\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("a negative margin") << QByteArray("vek page settings\nmargins: -1 10 10 10 mm\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("margins without a unit") << QByteArray("vek page settings\nmargins: 1 1 1 1\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("page 0") << QByteArray("vek page settings\npages: 0 to 2\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("a printer not installed") << QByteArray("vek page settings\nprinter: No such printer\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("a printer and a PDF file") << QByteArray("vek page settings\nprinter: x\npdf: a.pdf\n") << rejected << "" << false << 0.0 << 0 << 0;
-        QTest::newRow("no file name") << QByteArray("vek page settings\npdf:\n") << rejected << "" << false << 0.0 << 0 << 0;
+        QTest::newRow("an empty page range is no error here")
+            << QByteArray("vek page settings\npages: 5 to 2\npdf: a.pdf\n") << found << "A4" << false << 10.0 << 5 << 2;
+        unusable("no header", "paper: A4\npdf: out.pdf\n", SettingsReading::none);
+        unusable("a line without a colon", "vek page settings\npaper A4\n", SettingsReading::none);
+        unusable("an unknown setting", "vek page settings\ncolour: red\n", SettingsReading::none);
+        unusable("a setting twice", "vek page settings\npdf: a.pdf\npdf: b.pdf\n", SettingsReading::none);
+        unusable("empty", "", SettingsReading::none);
+        unusable("unknown paper", "vek page settings\npaper: A77\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("unknown orientation", "vek page settings\norientation: sideways\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("margins without room", "vek page settings\nmargins: 110 10 100 10 mm\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("a negative margin", "vek page settings\nmargins: -1 10 10 10 mm\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("margins without a unit", "vek page settings\nmargins: 1 1 1 1\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("page 0", "vek page settings\npages: 0 to 2\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("a printer not installed", "vek page settings\nprinter: No such printer\n", SettingsReading::rejected);
+        unusable("a printer and a PDF file", "vek page settings\nprinter: x\npdf: a.pdf\n", SettingsReading::rejected);
+        unusable("no file name", "vek page settings\npdf:\n", SettingsReading::rejected);
     }
     void settings_files() {
         QFETCH(QByteArray, text);
@@ -211,10 +214,10 @@ private slots:
     void printer_without_settings_asks_for_them() {
         QString missing = folder.filePath("missing.settings");
         ModalAnswer<QPageSetupDialog> cancelled([](QPageSetupDialog* dialog) { dialog->reject(); });
-        QCOMPARE(Printer(*app, "job", missing.toStdString(), "Main"), int(setup_cancelled));
+        QCOMPARE(Printer(*app, "job", missing.toStdString(), "Main"), int(print_setup_cancelled));
         QVERIFY(cancelled.answered());
         ModalAnswer<QPageSetupDialog> accepted([](QPageSetupDialog* dialog) { dialog->accept(); });
-        QCOMPARE(Printer(*app, "job", missing.toStdString(), "nothing"), int(no_view));
+        QCOMPARE(Printer(*app, "job", missing.toStdString(), "nothing"), int(print_no_view));
         QVERIFY(accepted.answered());
     }
 
@@ -222,11 +225,14 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("status");
-        QTest::newRow("rejected settings") << QByteArray("vek page settings\npaper: A77\npdf: out.pdf\n") << "Main" << int(settings_rejected);
-        QTest::newRow("no such view") << QByteArray("vek page settings\npdf: out.pdf\n") << "nothing" << int(no_view);
-        QTest::newRow("first page past the last") << QByteArray("vek page settings\npages: 2 to 5\npdf: out.pdf\n") << "Main" << int(no_pages);
-        QTest::newRow("a file that can not be written") << QByteArray("vek page settings\npdf: no/such/folder/out.pdf\n") << "Main" << int(stopped);
-        QTest::newRow("printed") << QByteArray("vek page settings\npdf: out.pdf\n") << "Main" << int(printed);
+        QTest::newRow("rejected settings")
+            << QByteArray("vek page settings\npaper: A77\npdf: out.pdf\n") << "Main" << int(print_settings_rejected);
+        QTest::newRow("no such view") << QByteArray("vek page settings\npdf: out.pdf\n") << "nothing" << int(print_no_view);
+        QTest::newRow("first page past the last")
+            << QByteArray("vek page settings\npages: 2 to 5\npdf: out.pdf\n") << "Main" << int(print_no_pages);
+        QTest::newRow("a file that can not be written")
+            << QByteArray("vek page settings\npdf: no/such/folder/out.pdf\n") << "Main" << int(print_stopped);
+        QTest::newRow("printed") << QByteArray("vek page settings\npdf: out.pdf\n") << "Main" << int(print_done);
     }
     void printer_statuses() {
         QFETCH(QByteArray, settings);
@@ -238,7 +244,7 @@ private slots:
         ModalAnswer<QDialog> no_dialog([](QDialog* dialog) { dialog->reject(); });
         QCOMPARE(Printer(*app, "job", path.toStdString(), view.toStdString()), status);
         QVERIFY(!no_dialog.answered());
-        QCOMPARE(QFile::exists(folder.filePath("out.pdf")), status == printed);
+        QCOMPARE(QFile::exists(folder.filePath("out.pdf")), status == print_done);
     }
 
     // A 100-line editor: as many pages as its lines need, each ending at a line, every line
@@ -252,7 +258,7 @@ private slots:
         editor->setPlainText(lines.join('\n'));
         QString pdf = folder.filePath("editor.pdf");
         write(folder.filePath("editor.settings"), settings_for(pdf));
-        QCOMPARE(Printer(*app, "editor", folder.filePath("editor.settings").toStdString(), "editor"), int(printed));
+        QCOMPARE(Printer(*app, "editor", folder.filePath("editor.settings").toStdString(), "editor"), int(print_done));
         QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
         int pages = page_count(pdf);
         QVERIFY2(pages > 1, qPrintable(QString("%1 page(s)").arg(pages)));
@@ -276,7 +282,7 @@ private slots:
         editor->setPlainText(words.trimmed());
         QString pdf = folder.filePath("wrapped.pdf");
         write(folder.filePath("wrapped.settings"), settings_for(pdf));
-        QCOMPARE(Printer(*app, "wrapped", folder.filePath("wrapped.settings").toStdString(), "editor"), int(printed));
+        QCOMPARE(Printer(*app, "wrapped", folder.filePath("wrapped.settings").toStdString(), "editor"), int(print_done));
         QStringList printed_lines = page_lines(pdf, 1);
         QVERIFY2(printed_lines.size() > 1, "the long line was not wrapped");
         QCOMPARE(printed_lines.join(' '), words.trimmed());
@@ -291,8 +297,8 @@ private slots:
         QString all = folder.filePath("all.pdf"), part = folder.filePath("part.pdf");
         write(folder.filePath("all.settings"), settings_for(all));
         write(folder.filePath("part.settings"), settings_for(part, "pages: 2 to 99\n"));
-        QCOMPARE(Printer(*app, "all", folder.filePath("all.settings").toStdString(), "editor"), int(printed));
-        QCOMPARE(Printer(*app, "part", folder.filePath("part.settings").toStdString(), "editor"), int(printed));
+        QCOMPARE(Printer(*app, "all", folder.filePath("all.settings").toStdString(), "editor"), int(print_done));
+        QCOMPARE(Printer(*app, "part", folder.filePath("part.settings").toStdString(), "editor"), int(print_done));
         QCOMPARE(page_count(part), page_count(all) - 1);
         QCOMPARE(page_lines(part, 1), page_lines(all, 2));
     }
@@ -327,7 +333,7 @@ private slots:
         lower->show();
         QString pdf = folder.filePath("tall.pdf");
         write(folder.filePath("tall.settings"), settings_for(pdf));
-        QCOMPARE(Printer(*app, "tall", folder.filePath("tall.settings").toStdString(), "tall"), int(printed));
+        QCOMPARE(Printer(*app, "tall", folder.filePath("tall.settings").toStdString(), "tall"), int(print_done));
         QCOMPARE(page_count(pdf), 2);
         QCOMPARE(page_lines(pdf, 1), QStringList{"At the top"});
         QCOMPARE(page_lines(pdf, 2), QStringList{"Further down"});

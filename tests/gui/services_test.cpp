@@ -76,7 +76,8 @@ private slots:
         QTest::newRow("empty third shows two, No is 2") << "No" << "" << QStringList{"Yes", "No"} << 1 << 2;
         QTest::newRow("three, the third is 3") << "No" << "Maybe" << QStringList{"Yes", "No", "Maybe"} << 2 << 3;
         QTest::newRow("first of three is 1") << "No" << "Maybe" << QStringList{"Yes", "No", "Maybe"} << 0 << 1;
-        QTest::newRow("empty second: the buttons given count") << "" << "Later" << QStringList{"Yes", "Later"} << 1 << 2;
+        QTest::newRow("empty second: the buttons given count")
+            << "" << "Later" << QStringList{"Yes", "Later"} << 1 << 2;
         QTest::newRow("one button") << "" << "" << QStringList{"Yes"} << 0 << 1;
         QTest::newRow("an ampersand is shown") << "R&D" << "" << QStringList{"Yes", "R&&D"} << 1 << 2;
     }

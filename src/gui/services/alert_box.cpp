@@ -24,10 +24,11 @@ int run_alert(const std::string& text, const std::vector<std::string>& labels, c
     // A text that looks like markup is still shown as the program wrote it.
     QMessageBox box(alert_icon(type), QStringLiteral("Alert!"), shown_text(text));
     box.setTextFormat(Qt::PlainText);
-    std::vector<QAbstractButton*> buttons;
+    std::vector<QPushButton*> buttons;
     // Buttons of one role keep the order they were added in, on every desktop's button layout.
-    for (const std::string& label : labels) buttons.push_back(box.addButton(button_text(label), QMessageBox::ActionRole));
-    box.setDefaultButton(static_cast<QPushButton*>(buttons.back()));
+    for (const std::string& label : labels)
+        buttons.push_back(box.addButton(button_text(label), QMessageBox::ActionRole));
+    box.setDefaultButton(buttons.back());
     box.exec();
     auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
     // Only a button ends the box; should Qt end it otherwise, it counts as the default button.

@@ -36,13 +36,15 @@ std::optional<QPageSize> paper_of(const QString& value) {
         auto unit = unit_of(match.captured(3));
         if (!width || !height || !unit || *width <= 0 || *height <= 0) return std::nullopt;
         // Both unit kinds list their units in the same order.
-        return QPageSize(QSizeF(*width, *height), static_cast<QPageSize::Unit>(*unit), QString(), QPageSize::ExactMatch);
+        return QPageSize(QSizeF(*width, *height), static_cast<QPageSize::Unit>(*unit), QString(),
+                         QPageSize::ExactMatch);
     }
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
         if (id == QPageSize::Custom) continue;
         QPageSize paper(static_cast<QPageSize::PageSizeId>(id));
-        if (value.compare(paper.key(), Qt::CaseInsensitive) == 0 || value.compare(paper.name(), Qt::CaseInsensitive) == 0)
-            return paper;
+        bool named = value.compare(paper.key(), Qt::CaseInsensitive) == 0 ||
+                     value.compare(paper.name(), Qt::CaseInsensitive) == 0;
+        if (named) return paper;
     }
     return std::nullopt;
 }
@@ -91,7 +93,8 @@ std::optional<QPageLayout> layout_of(const Values& values) {
     }
     QPageLayout layout(paper, orientation, QMarginsF(), unit);
     QRectF paper_area = layout.fullRect(unit);
-    if (margins.left() + margins.right() >= paper_area.width() || margins.top() + margins.bottom() >= paper_area.height())
+    if (margins.left() + margins.right() >= paper_area.width() ||
+        margins.top() + margins.bottom() >= paper_area.height())
         return std::nullopt;
     if (!layout.setMargins(margins)) return std::nullopt;
     return layout;
@@ -139,8 +142,9 @@ SettingsReading read_page_settings(const QString& path) {
         QString text = line.trimmed();
         if (text.isEmpty() || text.startsWith('#')) continue;
         qsizetype colon = text.indexOf(':');
+        if (colon < 0) return reading;
         QString name = text.left(colon).trimmed().toLower();
-        if (colon < 0 || !setting_names.contains(name) || values.contains(name)) return reading;
+        if (!setting_names.contains(name) || values.contains(name)) return reading;
         values.insert(name, text.mid(colon + 1).trimmed());
     }
     reading.status = SettingsReading::rejected;
@@ -158,7 +162,8 @@ QByteArray page_settings_text(const PageSettings& settings) {
     QMarginsF margins = layout.margins(QPageLayout::Millimeter);
     QString text = header + "\n";
     text += "paper: " + paper_text(layout.pageSize()) + "\n";
-    text += QString("orientation: ") + (layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait") + "\n";
+    bool landscape = layout.orientation() == QPageLayout::Landscape;
+    text += QString("orientation: ") + (landscape ? "landscape" : "portrait") + "\n";
     text += "margins: " + number_text(margins.left()) + " " + number_text(margins.top()) + " " +
             number_text(margins.right()) + " " + number_text(margins.bottom()) + " mm\n";
     if (settings.first_page != 1 || settings.last_page != PageSettings().last_page)

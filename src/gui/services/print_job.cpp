@@ -39,7 +39,8 @@ bool run_page_setup(QPrinter& printer) {
 void prepare_without_settings(QPrinter& printer, const QString& job) {
     printer.setPageLayout(PageSettings().layout);
     // Qt aims a new printer at the default printer, and at a PDF file where there is none.
-    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(QDir::current().absoluteFilePath(pdf_name(job)));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QDir::current().absoluteFilePath(pdf_name(job)));
 }
 
 int printable_width(const QPrinter& printer) { return printable_size(printer).width(); }
@@ -52,11 +53,11 @@ PrintStatus print_pages(QPrinter& printer, const PrintSource& source, int first_
     if (source.line_height() <= page_height) page_height -= page_height % source.line_height();
     int pages = std::max(1, (whole.height() + page_height - 1) / page_height);
     last_page = std::min(last_page, pages);
-    if (last_page < first_page) return no_pages;
+    if (last_page < first_page) return print_no_pages;
     QPainter painter;
-    if (!painter.begin(&printer)) return stopped;
+    if (!painter.begin(&printer)) return print_stopped;
     for (int number = first_page; number <= last_page; ++number) {
-        if (number > first_page && !printer.newPage()) return stopped;
+        if (number > first_page && !printer.newPage()) return print_stopped;
         int top = (number - 1) * page_height;
         QRect band(0, top, std::min(page.width(), whole.width()), std::min(page_height, whole.height() - top));
         // Recorded at the view's pixels: played onto the printer, it takes the printer's resolution.
@@ -67,6 +68,7 @@ PrintStatus print_pages(QPrinter& printer, const PrintSource& source, int first_
         band_painter.end();
         painter.drawPicture(0, 0, shown);
     }
-    if (!painter.end()) return stopped;
-    return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted ? stopped : printed;
+    if (!painter.end()) return print_stopped;
+    bool failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+    return failed ? print_stopped : print_done;
 }

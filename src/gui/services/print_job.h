@@ -9,12 +9,12 @@ class QPrinter;
 
 // What `printer` returns.
 enum PrintStatus {
-    printed = 0,            // printed, and the job handed to the print system
-    setup_cancelled = 1,    // no usable settings file, and the user cancelled the page setup
-    settings_rejected = 2,  // the settings file holds settings that the print system rejects
-    no_view = 3,            // no view or control with the identifier
-    no_pages = 4,           // the page range holds no page (the first is past the last)
-    stopped = 5,            // the job could not go on (a file that can not be written, say)
+    print_done = 0,               // printed, and the job handed to the print system
+    print_setup_cancelled = 1,    // no usable settings file, and the user cancelled the page setup
+    print_settings_rejected = 2,  // the settings file holds settings that the print system rejects
+    print_no_view = 3,            // no view or control with the identifier
+    print_no_pages = 4,           // the page range holds no page (the first is past the last)
+    print_stopped = 5,            // the job could not go on (a file that can not be written, say)
 };
 
 // Qt's page setup dialog for the printer; false when the user cancels it.

@@ -1,7 +1,8 @@
-// What a printed view shows, measured in the view's own pixels, which go onto paper as they are
-// painted into a QPicture, at 96 to the inch as on a common screen: its whole width and height, the height of which pages hold a whole
-// number (a text line), and the painting of one band of its rows. Everything is painted as
-// vectors and text: Qt would print a widget rendered straight onto a printer as a bitmap.
+// What a printed view shows, measured in the view's own pixels, which go onto paper as they go
+// into a QPicture, 96 to the inch as on a common screen: its whole width and height, the height
+// of which pages hold a whole number (a text line), and the painting of one band of its rows.
+// Everything is painted as vectors and text: Qt would print a widget rendered straight onto a
+// printer as a bitmap.
 #pragma once
 #include <QSize>
 #include <memory>

@@ -61,7 +61,8 @@ void PrinterConfig(VekInterface&, const std::string& file) {
     if (!run_page_setup(printer)) return;
     QSaveFile settings(path);
     if (!settings.open(QIODevice::WriteOnly)) return;
-    settings.write(page_settings_text(page_settings_of(printer, reading.settings.first_page, reading.settings.last_page)));
+    const PageSettings& start = reading.settings;
+    settings.write(page_settings_text(page_settings_of(printer, start.first_page, start.last_page)));
     settings.commit();
 }
 
@@ -70,17 +71,17 @@ int Printer(VekInterface& app, const std::string& job, const std::string& file, 
     printer.setDocName(shown_text(job));
     SettingsReading reading = read_page_settings(file_path(file));
     switch (reading.status) {
-        case SettingsReading::rejected: return settings_rejected;
+        case SettingsReading::rejected: return print_settings_rejected;
         case SettingsReading::found:
-            if (!apply_page_settings(reading.settings, printer)) return settings_rejected;
+            if (!apply_page_settings(reading.settings, printer)) return print_settings_rejected;
             break;
         case SettingsReading::none:
             prepare_without_settings(printer, shown_text(job));
-            if (!run_page_setup(printer)) return setup_cancelled;
+            if (!run_page_setup(printer)) return print_setup_cancelled;
             break;
     }
     QWidget* target = app.find_any(id);
-    if (!target) return no_view;
+    if (!target) return print_no_view;
     return print_pages(printer, *print_source_for(target, printable_width(printer)), reading.settings.first_page,
                        reading.settings.last_page);
 }
@@ -98,7 +99,8 @@ std::string ClipboardPaste(VekInterface&) {
 }
 
 void SoundPlay(VekInterface& app, const std::string& file, int loop) {
-    if (const SoundModule* sound = sound_module()) sound->play(QFileInfo(file_path(file)).absoluteFilePath(), loop > 0, &app);
+    if (const SoundModule* sound = sound_module())
+        sound->play(QFileInfo(file_path(file)).absoluteFilePath(), loop > 0, &app);
 }
 
 const GuiHandler services_handlers[] = {
