@@ -18,15 +18,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "gui/app/vek_interface.h"
 #include "gui/services/page_settings.h"
 #include "gui/services/print_job.h"
 #include "gui/services/services_operations.h"
 #include "gui/windows/vek_view.h"
 #include "gui/windows/view_operations.h"
-#include "gui/windows/window_operations.h"
+#include "gui_fixture.h"
 #include "modal_answer.h"
 
 namespace {
@@ -74,11 +72,10 @@ private slots:
             QSKIP("poppler's pdfinfo and pdftotext are not installed (scripts/setup --tests installs them)");
     }
     void init() {
-        app = std::make_unique<VekInterface>();
-        OpenWindow(*app, {100, 100, 499, 399}, "Main", "Main");
+        gui.open();
         QVERIFY(folder.isValid());
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { gui.close(); }
 
     void settings_files_data() {
         QTest::addColumn<QByteArray>("text");
@@ -174,7 +171,7 @@ private slots:
             QTest::keyClick(left, Qt::Key_Tab);
             QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        PrinterConfig(*app, path.toStdString());
+        PrinterConfig(*gui.app, path.toStdString());
         QVERIFY(answer.answered());
         SettingsReading reading = read_page_settings(path);
         QCOMPARE(int(reading.status), int(SettingsReading::found));
@@ -196,7 +193,7 @@ private slots:
             landscape = dialog->findChild<QRadioButton*>("landscape")->isChecked();
             dialog->reject();
         });
-        PrinterConfig(*app, path.toStdString());
+        PrinterConfig(*gui.app, path.toStdString());
         QVERIFY(landscape);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -204,7 +201,7 @@ private slots:
         file.close();
         // Accepted unchanged, the settings keep their page range and PDF file.
         ModalAnswer<QPageSetupDialog> accepted([](QPageSetupDialog* dialog) { dialog->accept(); });
-        PrinterConfig(*app, path.toStdString());
+        PrinterConfig(*gui.app, path.toStdString());
         SettingsReading reading = read_page_settings(path);
         QCOMPARE(reading.settings.first_page, 2);
         QCOMPARE(reading.settings.last_page, 9);
@@ -214,10 +211,10 @@ private slots:
     void printer_without_settings_asks_for_them() {
         QString missing = folder.filePath("missing.settings");
         ModalAnswer<QPageSetupDialog> cancelled([](QPageSetupDialog* dialog) { dialog->reject(); });
-        QCOMPARE(Printer(*app, "job", missing.toStdString(), "Main"), int(print_setup_cancelled));
+        QCOMPARE(Printer(*gui.app, "job", missing.toStdString(), "Main"), int(print_setup_cancelled));
         QVERIFY(cancelled.answered());
         ModalAnswer<QPageSetupDialog> accepted([](QPageSetupDialog* dialog) { dialog->accept(); });
-        QCOMPARE(Printer(*app, "job", missing.toStdString(), "nothing"), int(print_no_view));
+        QCOMPARE(Printer(*gui.app, "job", missing.toStdString(), "nothing"), int(print_no_view));
         QVERIFY(accepted.answered());
     }
 
@@ -242,7 +239,7 @@ private slots:
         write(path, settings);
         // No dialog may show: one would be answered here, and fail the test.
         ModalAnswer<QDialog> no_dialog([](QDialog* dialog) { dialog->reject(); });
-        QCOMPARE(Printer(*app, "job", path.toStdString(), view.toStdString()), status);
+        QCOMPARE(Printer(*gui.app, "job", path.toStdString(), view.toStdString()), status);
         QVERIFY(!no_dialog.answered());
         QCOMPARE(QFile::exists(folder.filePath("out.pdf")), status == print_done);
     }
@@ -250,7 +247,7 @@ private slots:
     // A 100-line editor: as many pages as its lines need, each ending at a line, every line
     // printed once and in order, and the editor as it was.
     void editor_prints_in_whole_lines() {
-        auto* editor = new QPlainTextEdit(app->find_view("Main"));
+        auto* editor = new QPlainTextEdit(gui.app->find_view("Main"));
         editor->setObjectName("editor");
         editor->setLineWrapMode(QPlainTextEdit::NoWrap);
         QStringList lines;
@@ -258,7 +255,7 @@ private slots:
         editor->setPlainText(lines.join('\n'));
         QString pdf = folder.filePath("editor.pdf");
         write(folder.filePath("editor.settings"), settings_for(pdf));
-        QCOMPARE(Printer(*app, "editor", folder.filePath("editor.settings").toStdString(), "editor"), int(print_done));
+        QCOMPARE(Printer(*gui.app, "editor", folder.filePath("editor.settings").toStdString(), "editor"), int(print_done));
         QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
         int pages = page_count(pdf);
         QVERIFY2(pages > 1, qPrintable(QString("%1 page(s)").arg(pages)));
@@ -275,21 +272,21 @@ private slots:
     }
 
     void editor_wraps_long_lines_at_the_page_width() {
-        auto* editor = new QPlainTextEdit(app->find_view("Main"));
+        auto* editor = new QPlainTextEdit(gui.app->find_view("Main"));
         editor->setObjectName("editor");
         QString words;
         for (int word = 1; word <= 60; ++word) words += QString("word%1 ").arg(word);
         editor->setPlainText(words.trimmed());
         QString pdf = folder.filePath("wrapped.pdf");
         write(folder.filePath("wrapped.settings"), settings_for(pdf));
-        QCOMPARE(Printer(*app, "wrapped", folder.filePath("wrapped.settings").toStdString(), "editor"), int(print_done));
+        QCOMPARE(Printer(*gui.app, "wrapped", folder.filePath("wrapped.settings").toStdString(), "editor"), int(print_done));
         QStringList printed_lines = page_lines(pdf, 1);
         QVERIFY2(printed_lines.size() > 1, "the long line was not wrapped");
         QCOMPARE(printed_lines.join(' '), words.trimmed());
     }
 
     void page_range_prints_only_its_pages() {
-        auto* editor = new QPlainTextEdit(app->find_view("Main"));
+        auto* editor = new QPlainTextEdit(gui.app->find_view("Main"));
         editor->setObjectName("editor");
         QStringList lines;
         for (int line = 1; line <= 100; ++line) lines << QString("line %1").arg(line);
@@ -297,8 +294,8 @@ private slots:
         QString all = folder.filePath("all.pdf"), part = folder.filePath("part.pdf");
         write(folder.filePath("all.settings"), settings_for(all));
         write(folder.filePath("part.settings"), settings_for(part, "pages: 2 to 99\n"));
-        QCOMPARE(Printer(*app, "all", folder.filePath("all.settings").toStdString(), "editor"), int(print_done));
-        QCOMPARE(Printer(*app, "part", folder.filePath("part.settings").toStdString(), "editor"), int(print_done));
+        QCOMPARE(Printer(*gui.app, "all", folder.filePath("all.settings").toStdString(), "editor"), int(print_done));
+        QCOMPARE(Printer(*gui.app, "part", folder.filePath("part.settings").toStdString(), "editor"), int(print_done));
         QCOMPARE(page_count(part), page_count(all) - 1);
         QCOMPARE(page_lines(part, 1), page_lines(all, 2));
     }
@@ -312,18 +309,18 @@ private slots:
     }
     void tall_view_prints_in_bands() {
         QFETCH(bool, scrolled);
-        View(*app, {0, 0, 399, 299}, "holder", "Main");
+        View(*gui.app, {0, 0, 399, 299}, "holder", "Main");
         QWidget* tall = nullptr;
         if (scrolled) {
-            auto* scroll = new QScrollArea(app->find_view("holder"));
+            auto* scroll = new QScrollArea(gui.app->find_view("holder"));
             scroll->setObjectName("tall");
             scroll->resize(300, 200);
             tall = new VekView("inner", nullptr);
             tall->resize(300, 2000);
             scroll->setWidget(tall);
         } else {
-            View(*app, {0, 0, 299, 1999}, "tall", "holder");
-            tall = app->find_view("tall");
+            View(*gui.app, {0, 0, 299, 1999}, "tall", "holder");
+            tall = gui.app->find_view("tall");
         }
         auto* top = new QLabel("At the top", tall);
         top->move(10, 10);
@@ -333,7 +330,7 @@ private slots:
         lower->show();
         QString pdf = folder.filePath("tall.pdf");
         write(folder.filePath("tall.settings"), settings_for(pdf));
-        QCOMPARE(Printer(*app, "tall", folder.filePath("tall.settings").toStdString(), "tall"), int(print_done));
+        QCOMPARE(Printer(*gui.app, "tall", folder.filePath("tall.settings").toStdString(), "tall"), int(print_done));
         QCOMPARE(page_count(pdf), 2);
         QCOMPARE(page_lines(pdf, 1), QStringList{"At the top"});
         QCOMPARE(page_lines(pdf, 2), QStringList{"Further down"});
@@ -346,7 +343,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<VekInterface> app;
+    GuiFixture gui;
     QTemporaryDir folder;
 };
 

@@ -18,10 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 
-#include "gui/app/vek_interface.h"
 #include "gui/services/services_operations.h"
+#include "gui_fixture.h"
 #include "modal_answer.h"
 
 namespace {
@@ -62,10 +61,8 @@ class ServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        app = std::make_unique<VekInterface>();
-    }
-    void cleanup() { app.reset(); }
+    void init() { gui.open(); }
+    void cleanup() { gui.close(); }
 
     void alert_buttons_data() {
         QTest::addColumn<QString>("second");
@@ -92,7 +89,7 @@ private slots:
             seen = labels(buttons);
             QTest::mouseClick(buttons.value(press), Qt::LeftButton);
         });
-        int pressed = NewAlert(*app, "Save the changes?", "Yes", second.toStdString(), third.toStdString(), "info");
+        int pressed = NewAlert(*gui.app, "Save the changes?", "Yes", second.toStdString(), third.toStdString(), "info");
         QVERIFY(answer.answered());
         QCOMPARE(seen, shown);
         QTEST(pressed, "result");
@@ -107,7 +104,7 @@ private slots:
     void alert_keys() {
         QFETCH(int, key);
         ModalAnswer<QMessageBox> answer([&](QMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key(key)); });
-        QTEST(NewAlert(*app, "Quit?", "Cancel", "Later", "Quit", ""), "result");
+        QTEST(NewAlert(*gui.app, "Quit?", "Cancel", "Later", "Quit", ""), "result");
     }
 
     void one_button_alert_takes_escape_and_close_box() {
@@ -118,7 +115,7 @@ private slots:
                 if (by_escape) QTest::keyClick(box, Qt::Key_Escape);
                 else box->close();
             });
-            CreateAlert(*app, "Done.", "Fine", "");
+            CreateAlert(*gui.app, "Done.", "Fine", "");
             QVERIFY(answer.answered());
             QVERIFY(!QApplication::activeModalWidget());
         }
@@ -144,7 +141,7 @@ private slots:
             text = box->findChild<QLabel*>("qt_msgbox_label")->text();
             box->buttons().first()->click();
         });
-        CreateAlert(*app, "<b>plain</b> text", "OK", type.toStdString());
+        CreateAlert(*gui.app, "<b>plain</b> text", "OK", type.toStdString());
         QCOMPARE(shown, icon);
         QCOMPARE(text, QString("<b>plain</b> text"));
     }
@@ -164,7 +161,7 @@ private slots:
             directory = panel->directory().absolutePath();
             panel->reject();
         });
-        QCOMPARE(LoadFilePanel(*app, start.toStdString()), std::string());
+        QCOMPARE(LoadFilePanel(*gui.app, start.toStdString()), std::string());
         QVERIFY(answer.answered());
         QCOMPARE(title, QString("Open"));
         QCOMPARE(directory, QDir(opens_in).absolutePath());
@@ -178,7 +175,7 @@ private slots:
                 directory = panel->directory().absolutePath();
                 panel->reject();
             });
-            SaveFilePanel(*app, start.toStdString());
+            SaveFilePanel(*gui.app, start.toStdString());
         }
         QCOMPARE(directory, QDir(folder.path()).absolutePath());
     }
@@ -187,7 +184,7 @@ private slots:
         QTemporaryDir folder;
         write_file(folder.filePath("notes.txt"));
         ModalAnswer<QFileDialog> answer([&](QFileDialog* panel) { type_name(panel, "notes.txt"); });
-        QCOMPARE(LoadFilePanel(*app, folder.path().toStdString()), folder.filePath("notes.txt").toStdString());
+        QCOMPARE(LoadFilePanel(*gui.app, folder.path().toStdString()), folder.filePath("notes.txt").toStdString());
     }
 
     void save_panel_proposes_a_name_for_a_new_file() {
@@ -198,7 +195,7 @@ private slots:
             proposed = panel->findChild<QLineEdit*>("fileNameEdit")->text();
             QTest::keyClick(panel->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
         });
-        std::string path = SaveFilePanel(*app, folder.path().toStdString(), "letter.txt");
+        std::string path = SaveFilePanel(*gui.app, folder.path().toStdString(), "letter.txt");
         QCOMPARE(proposed, QString("letter.txt"));
         QCOMPARE(path, folder.filePath("letter.txt").toStdString());
         QVERIFY(!QFile::exists(folder.filePath("letter.txt")));
@@ -207,9 +204,9 @@ private slots:
     void save_panel_without_a_name() {
         QTemporaryDir folder;
         ModalAnswer<QFileDialog> typed([&](QFileDialog* panel) { type_name(panel, "new.txt"); });
-        QCOMPARE(SaveFilePanel(*app, folder.path().toStdString()), folder.filePath("new.txt").toStdString());
+        QCOMPARE(SaveFilePanel(*gui.app, folder.path().toStdString()), folder.filePath("new.txt").toStdString());
         ModalAnswer<QFileDialog> cancelled([&](QFileDialog* panel) { panel->reject(); });
-        QCOMPARE(SaveFilePanel(*app, folder.path().toStdString()), std::string());
+        QCOMPARE(SaveFilePanel(*gui.app, folder.path().toStdString()), std::string());
     }
 
     void clipboard_round_trip_data() {
@@ -221,22 +218,22 @@ private slots:
     }
     void clipboard_round_trip() {
         QFETCH(QByteArray, text);
-        ClipboardCopy(*app, text.toStdString());
-        QCOMPARE(ClipboardPaste(*app), text.toStdString());
+        ClipboardCopy(*gui.app, text.toStdString());
+        QCOMPARE(ClipboardPaste(*gui.app), text.toStdString());
     }
 
     void clipboard_text_for_other_programs_is_utf8() {
-        ClipboardCopy(*app, "Grüße");
+        ClipboardCopy(*gui.app, "Grüße");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("Grüße"));
         QGuiApplication::clipboard()->setText(QString::fromUtf8("from élsewhere"));
-        QCOMPARE(ClipboardPaste(*app), std::string("from élsewhere"));
+        QCOMPARE(ClipboardPaste(*gui.app), std::string("from élsewhere"));
     }
 
     void clipboard_without_text_pastes_nothing() {
         auto* image_only = new QMimeData;
         image_only->setData("image/png", QByteArray("\x89PNG"));
         QGuiApplication::clipboard()->setMimeData(image_only);
-        QCOMPARE(ClipboardPaste(*app), std::string());
+        QCOMPARE(ClipboardPaste(*gui.app), std::string());
     }
 
     // The sound module is linked with this test, so soundplay finds it loaded.
@@ -244,8 +241,8 @@ private slots:
         QTemporaryDir folder;
         QString wav = folder.filePath("tick.wav");
         write_wav(wav);
-        SoundPlay(*app, wav.toStdString(), 1);
-        auto* player = app->findChild<QMediaPlayer*>();
+        SoundPlay(*gui.app, wav.toStdString(), 1);
+        auto* player = gui.app->findChild<QMediaPlayer*>();
         if (QMediaDevices::audioOutputs().isEmpty()) {
             QVERIFY2(!player, "a sound was started without an audio output");
             return;
@@ -258,9 +255,9 @@ private slots:
 
     void sound_that_can_not_play_goes_away() {
         if (QMediaDevices::audioOutputs().isEmpty()) QSKIP("no audio output on this machine");
-        SoundPlay(*app, "/no/such/sound.wav", 0);
-        QVERIFY(app->findChild<QMediaPlayer*>());
-        QTRY_VERIFY(!app->findChild<QMediaPlayer*>());
+        SoundPlay(*gui.app, "/no/such/sound.wav", 0);
+        QVERIFY(gui.app->findChild<QMediaPlayer*>());
+        QTRY_VERIFY(!gui.app->findChild<QMediaPlayer*>());
     }
 
 private:
@@ -278,7 +275,7 @@ private:
         file.write(wav);
     }
 
-    std::unique_ptr<VekInterface> app;
+    GuiFixture gui;
 };
 
 QTEST_MAIN(ServicesTest)
