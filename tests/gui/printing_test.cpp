@@ -342,6 +342,17 @@ private slots:
         QCOMPARE(page.pixelColor(page.width() / 4, page.height() / 2), QColor(Qt::white));
     }
 
+    void window_with_suspended_drawing_still_prints() {
+        auto* label = new QLabel("Still printed", gui.main_view);
+        label->show();
+        WindowHide(*gui.app, "Main");
+        QString pdf = folder.filePath("hidden.pdf");
+        write(folder.filePath("hidden.settings"), settings_for(pdf));
+        QCOMPARE(Printer(*gui.app, "hidden", folder.filePath("hidden.settings").toStdString(), "Main"), int(print_done));
+        QCOMPARE(page_lines(pdf, 1), QStringList{"Still printed"});
+        QVERIFY(!gui.window->updatesEnabled());
+    }
+
 private:
     GuiFixture gui;
     QTemporaryDir folder;

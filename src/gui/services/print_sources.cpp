@@ -29,7 +29,13 @@ public:
             view->setAutoFillBackground(false);
             filled.push_back(view);
         }
+        // A window whose drawing is suspended (window hide) still prints; the repaints that
+        // switching updates on asks for find them off again when they come.
+        QWidget* window = widget->window();
+        bool suspended = !window->updatesEnabled();
+        if (suspended) window->setUpdatesEnabled(true);
         widget->render(&drawing_, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (suspended) window->setUpdatesEnabled(false);
         for (VekView* view : filled) view->setAutoFillBackground(true);
     }
     QSize size() const override { return size_; }
