@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QSyntaxHighlighter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,18 @@ void write(const QString& path, const QByteArray& text) {
 QByteArray settings_for(const QString& pdf, const QByteArray& more = {}) {
     return "vek page settings\npaper: A4\nmargins: 10 10 10 10 mm\n" + more + "pdf: " + pdf.toUtf8() + "\n";
 }
+
+// Colours the word "blue" blue, as the editor's highlighter colours its words.
+class BlueWords : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& line) override {
+        for (qsizetype at = line.indexOf("blue"); at >= 0; at = line.indexOf("blue", at + 1))
+            setFormat(int(at), 4, QColor(Qt::blue));
+    }
+};
 
 }  // namespace
 
@@ -283,6 +296,35 @@ private slots:
         QStringList printed_lines = page_lines(pdf, 1);
         QVERIFY2(printed_lines.size() > 1, "the long line was not wrapped");
         QCOMPARE(printed_lines.join(' '), words.trimmed());
+    }
+
+    // The editor's own text colour, and the colours its highlighter gives words.
+    void editor_prints_in_its_colours() {
+        auto* editor = new QPlainTextEdit(gui.main_view);
+        editor->setObjectName("editor");
+        QPalette colours = editor->palette();
+        colours.setColor(QPalette::Text, Qt::red);
+        editor->setPalette(colours);
+        editor->setPlainText("plain words blue words");
+        BlueWords blue(editor->document());
+        blue.rehighlight();
+        QString pdf = folder.filePath("colours.pdf");
+        write(folder.filePath("colours.settings"), settings_for(pdf));
+        QCOMPARE(Printer(*gui.app, "colours", folder.filePath("colours.settings").toStdString(), "editor"), int(print_done));
+        QString image = folder.filePath("colours");
+        run("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, image});
+        QImage page(image + ".png");
+        QVERIFY(!page.isNull());
+        bool red = false, blue_found = false;
+        for (int y = 0; y < page.height() / 4; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                QColor pixel = page.pixelColor(x, y);
+                red = red || (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80);
+                blue_found = blue_found || (pixel.blue() > 200 && pixel.red() < 80 && pixel.green() < 80);
+            }
+        }
+        QVERIFY2(red, "no text in the editor's colour");
+        QVERIFY2(blue_found, "no text in the highlighter's colour");
     }
 
     void page_range_prints_only_its_pages() {

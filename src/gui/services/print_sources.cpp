@@ -16,27 +16,38 @@
 
 namespace {
 
+// What a drawing view itself shows, without what lies in it: its drawings, as its own painting
+// replays them, on white paper rather than on the view's colour.
+void paint_drawing(VekView& view, QPainter& painter, QPoint at) {
+    bool filled = view.autoFillBackground();
+    view.setAutoFillBackground(false);
+    view.render(&painter, at, QRegion(), QWidget::RenderFlags());
+    view.setAutoFillBackground(filled);
+}
+
+// A widget and everything shown in it, each child over its parent, in the order they stack.
+void paint_tree(QWidget& widget, QPainter& painter, QPoint at) {
+    if (auto* view = qobject_cast<VekView*>(&widget)) paint_drawing(*view, painter, at);
+    else widget.render(&painter, at, QRegion(), QWidget::RenderFlags());
+    for (QObject* child : widget.children()) {
+        auto* inner = qobject_cast<QWidget*>(child);
+        if (inner && !inner->isWindow() && !inner->isHidden()) paint_tree(*inner, painter, at + inner->pos());
+    }
+}
+
 // A view or control as it is drawn, recorded once; each band plays the part it shows.
 class DrawnSource : public PrintSource {
 public:
     explicit DrawnSource(QWidget* widget) : size_(widget->size()) {
-        // The view colour is the screen's backdrop, not part of what was drawn: paper stays white.
-        std::vector<VekView*> filled;
-        QList<VekView*> views = widget->findChildren<VekView*>();
-        if (auto* view = qobject_cast<VekView*>(widget)) views.push_back(view);
-        for (VekView* view : views) {
-            if (!view->autoFillBackground()) continue;
-            view->setAutoFillBackground(false);
-            filled.push_back(view);
-        }
         // A window whose drawing is suspended (window hide) still prints; the repaints that
         // switching updates on asks for find them off again when they come.
         QWidget* window = widget->window();
         bool suspended = !window->updatesEnabled();
         if (suspended) window->setUpdatesEnabled(true);
-        widget->render(&drawing_, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter recorder(&drawing_);
+        paint_tree(*widget, recorder, QPoint());
+        recorder.end();
         if (suspended) window->setUpdatesEnabled(false);
-        for (VekView* view : filled) view->setAutoFillBackground(true);
     }
     QSize size() const override { return size_; }
     void paint(QPainter& painter, const QRect& band) const override {
@@ -53,7 +64,8 @@ private:
 // editor shows, the lines one below the other at the height of the first.
 class TextSource : public PrintSource {
 public:
-    TextSource(const QTextDocument& document, int page_width) : width_(page_width) {
+    TextSource(const QTextDocument& document, const QColor& text_colour, int page_width)
+        : text_colour_(text_colour), width_(page_width) {
         QTextOption option = document.defaultTextOption();
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         int lines = 0;
@@ -79,6 +91,7 @@ public:
     int line_height() const override { return line_height_; }
     // Only the lines of the band: none goes onto two pages, not even cut off by the margin.
     void paint(QPainter& painter, const QRect& band) const override {
+        painter.setPen(text_colour_);  // for text that no format colours
         for (const auto& layout : layouts_) {
             for (int index = 0; index < layout->lineCount(); ++index) {
                 QTextLine line = layout->lineAt(index);
@@ -90,6 +103,7 @@ public:
 
 private:
     QPicture measure_;  // lays the text out in the units it is painted in
+    QColor text_colour_;
     int width_;
     int line_height_ = 0;
     int height_ = 0;
@@ -106,6 +120,7 @@ const QTextDocument* document_of(QWidget* target) {
 
 std::unique_ptr<PrintSource> print_source_for(QWidget* target, int page_width) {
     if (auto* scroll = qobject_cast<QScrollArea*>(target); scroll && scroll->widget()) target = scroll->widget();
-    if (const QTextDocument* document = document_of(target)) return std::make_unique<TextSource>(*document, page_width);
+    if (const QTextDocument* document = document_of(target))
+        return std::make_unique<TextSource>(*document, target->palette().color(QPalette::Text), page_width);
     return std::make_unique<DrawnSource>(target);
 }
