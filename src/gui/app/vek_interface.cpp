@@ -54,6 +54,12 @@ void VekInterface::remove_children(QWidget* widget) {
     for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
 }
 
+void VekInterface::remove_view(QWidget* view) {
+    remove_children(view);
+    registry_.DelView(view);
+    delete view;
+}
+
 VekInterface::Parent VekInterface::parent_for_new(const std::string& parent_id) const {
     VekView* view = find_view(parent_id);
     return {view, window_of(view)};
@@ -80,6 +86,8 @@ QWidget* named_below(QWidget* widget, const QString& name) {
 }
 
 }  // namespace
+
+QWidget* VekInterface::find_named(QWidget* root, const std::string& id) { return named_below(root, identifier_name(id)); }
 
 QWidget* VekInterface::search_controls(const std::string& id, const std::function<bool(QWidget*)>& accepts) const {
     QString name = identifier_name(id);

@@ -57,8 +57,13 @@ public:
     QWidget* find_control(const std::string& id, const char* type, const std::function<bool(QWidget*)>& accepts) const;
     // The view or control of that identifier, of any kind; null when there is none.
     QWidget* find_any(const std::string& id) const;
+    // The widget itself or the first one below it named by the identifier, depth first; null
+    // when there is none.
+    static QWidget* find_named(QWidget* root, const std::string& id);
     // Unregisters and destroys everything below the widget.
     void remove_children(QWidget* widget);
+    // Unregisters and destroys a view with everything below it.
+    void remove_view(QWidget* view);
 
     // Everything queued for `message$`, with the texts other programs sent to the application in
     // their place; callable from any thread.
