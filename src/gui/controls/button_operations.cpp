@@ -10,8 +10,8 @@
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/controls/control_family.h"
-#include "gui/drawing/image_loader.h"
 #include "gui/controls/picture_button.h"
+#include "gui/drawing/image_loader.h"
 #include "gui/windows/resizing_mode.h"
 
 namespace {
