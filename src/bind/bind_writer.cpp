@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "bind/bind.h"
 #include "bind/bound_files.h"
@@ -11,6 +13,7 @@
 #include "bind/pending_file.h"
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
+#include "engine/text_file.h"
 #include "frontend/library.h"
 
 using namespace bound_layout;
@@ -21,7 +24,7 @@ namespace {
 constexpr std::size_t copy_chunk = 64 * 1024;
 
 FilePtr open_for_reading(const char* path, const std::string& shown_name) {
-    FilePtr file(std::fopen(path, "rb"));
+    FilePtr file(std::fopen(path, "rbe"));
     if (!file) error(ERROR, format("could not open '%s' for reading: %s", shown_name.c_str(), std::strerror(errno)));
     return file;
 }
@@ -49,18 +52,34 @@ bool same_file(const struct stat& a, const char* path) {
     return stat(path, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The target must not be the interpreter or the program, under whatever name, nor a directory.
-bool target_allowed(const std::string& target) {
+bool refuse_kind(const std::string& target, const char* reason) {
+    error(ERROR, format("will not overwrite '%s', which %s", target.c_str(), reason));
+    return false;
+}
+
+// Where the bound program goes: the target itself when it is new or a regular file of one name,
+// the file a symbolic link leads to when that is one. Anything else is refused: renaming the new
+// file over it would replace a device, a FIFO or a socket by a plain file, or part a file from its
+// other names. The target must not be the interpreter or the program, under whatever name.
+bool target_allowed(const std::string& target, std::string& path) {
     if (target == interpreter_path) return refuse_overwrite(target, interpreter_path);
     if (target == main_file_name) return refuse_overwrite(target, main_file_name);
+    path = target;
     struct stat existing;
-    if (stat(target.c_str(), &existing) != 0) return true;
+    if (lstat(target.c_str(), &existing) != 0) return true;
+    if (S_ISLNK(existing.st_mode)) {
+        std::unique_ptr<char, decltype(&std::free)> resolved(realpath(target.c_str(), nullptr), &std::free);
+        if (!resolved || stat(resolved.get(), &existing) != 0) return refuse_kind(target, "is a symbolic link to no file");
+        path = resolved.get();
+    }
     if (same_file(existing, own_executable)) return refuse_overwrite(target, interpreter_path);
     if (!is_bound && same_file(existing, main_file_name.c_str())) return refuse_overwrite(target, main_file_name);
     if (S_ISDIR(existing.st_mode)) {
         error(ERROR, format("could not open '%s' for writing: %s", target.c_str(), std::strerror(EISDIR)));
         return false;
     }
+    if (!S_ISREG(existing.st_mode)) return refuse_kind(target, "is not a regular file");
+    if (existing.st_nlink > 1) return refuse_kind(target, "has other hard links");
     return true;
 }
 
@@ -71,9 +90,11 @@ bool write_program_files(std::FILE* main_program, PendingFile& out) {
         const Library* lib = libfile_chain[i];
         FilePtr text = open_for_reading(lib->full_name.c_str(), lib->full_name);
         if (!text) return false;
+        skip_byte_order_mark(text.get());
         if (!out.write(format(library_line, lib->short_name.c_str())) || !copy_file(text.get(), lib->full_name, out))
             return false;
     }
+    skip_byte_order_mark(main_program);
     return out.write(main_line) && out.write(end_of_import_line) && copy_file(main_program, main_file_name, out);
 }
 
@@ -95,7 +116,8 @@ bool mybind(const std::string& target) {
         error(ERROR, "cannot bind a program when called interactive");
         return false;
     }
-    if (!target_allowed(target)) return false;
+    std::string path;
+    if (!target_allowed(target, path)) return false;
     FilePtr interpreter = open_for_reading(own_executable, interpreter_path);
     if (!interpreter) return false;
     // A bound program's text is already in memory; its recorded names are no files.
@@ -104,7 +126,7 @@ bool mybind(const std::string& target) {
         main_program = open_for_reading(main_file_name.c_str(), main_file_name);
         if (!main_program) return false;
     }
-    PendingFile out(target);
+    PendingFile out(path);
     if (!out.open()) return false;
     if (infolevel >= DEBUG)
         error(NOTE, format("binding %s and %s into %s", interpreter_path.c_str(), main_file_name.c_str(), target.c_str()));

@@ -1,15 +1,23 @@
 // on interrupt break / continue: what the hang-up, interrupt, quit, abort and terminate signals do.
-// The handler may run on any thread at any moment, so it only reads state and writes with write(2).
-#include <signal.h>
-#include <unistd.h>
+//
+// Ending the program inside the handler would lose the output still buffered and leave the
+// terminal screen as it is (without echo), and the handler may not do that work itself. So it only
+// takes note: it sets the end reason, which the dispatcher tests before every command anyway, and
+// the dispatcher then has the signal reported at fatal level, which flushes the output, lists the
+// active calls and ends the run as every fatal error does (the -enter pause, the end of the
+// screen). The handler is installed without SA_RESTART, so a wait or read that the signal
+// interrupts returns, and gives up when it sees interrupted().
+#include "builtins/interrupts.h"
 
-#include <algorithm>
-#include <cstring>
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdlib>
 
 #include "engine/command.h"
+#include "engine/diagnostics.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
-#include "frontend/library.h"
 
 namespace {
 
@@ -26,69 +34,52 @@ const char* signal_message(int signal) {
     }
 }
 
-// Builds a report in a fixed buffer without allocating; what does not fit is cut off.
-class SignalReport {
-public:
-    void add(const char* text) {
-        size_t room = sizeof buffer - length;
-        size_t n = std::min(std::strlen(text), room);
-        std::memcpy(buffer + length, text, n);
-        length += n;
-    }
-    void add(int number) {
-        char digits[12];
-        int count = 0;
-        unsigned value = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value);
-        if (number < 0) add("-");
-        while (count) {
-            char digit[2] = {digits[--count], '\0'};
-            add(digit);
-        }
-    }
-    void write_out() const {
-        const char* p = buffer;
-        size_t left = length;
-        while (left > 0) {
-            ssize_t written = write(STDERR_FILENO, p, left);
-            if (written <= 0) return;
-            p += written;
-            left -= static_cast<size_t>(written);
-        }
-    }
+// The thread that runs the program, which the signal must interrupt, and what the handler noted.
+pthread_t interpreter_thread;
+volatile sig_atomic_t pending_signal = 0;
+Command* volatile interrupted_command = nullptr;
 
-private:
-    char buffer[1024];
-    size_t length = 0;
-};
+void install(int signal, void (*action)(int)) {
+    struct sigaction handling {};
+    handling.sa_handler = action;
+    sigemptyset(&handling.sa_mask);
+    sigaction(signal, &handling, nullptr);
+}
 
 void signal_handler(int signal) {
-    ::signal(signal, SIG_DFL);
-    if (program_state == STATE_FINISHED) _exit(1);
-    const char* message = signal_message(signal);
-    if (!message) return;
-    SignalReport report;
-    report.add("---Fatal");
-    const Command* at = current;
-    if (program_state == STATE_RUNNING && at && at->line > 0 && at->lib) {
-        report.add(" in ");
-        report.add(at->lib->full_name.c_str());
-        report.add(", line ");
-        report.add(at->line);
+    // Another thread passes the signal on, so that it interrupts what the program waits for.
+    if (!pthread_equal(pthread_self(), interpreter_thread)) {
+        pthread_kill(interpreter_thread, signal);
+        return;
     }
-    report.add(": ");
-    report.add(message);
-    report.add("\n---Immediate exit to system, due to a fatal error.\n");
-    report.write_out();
-    _exit(1);
+    // Once the program has finished, a signal ends the closing pause, and the run ends with 1.
+    if (program_state == STATE_FINISHED) {
+        *static_cast<volatile int*>(&exitcode) = 1;
+        return;
+    }
+    if (!signal_message(signal)) {
+        install(signal, SIG_DFL);
+        return;
+    }
+    if (pending_signal) return;
+    interrupted_command = current;
+    pending_signal = signal;
+    *static_cast<volatile int*>(&endreason) = END_INTERRUPTED;
 }
 
 }  // namespace
 
+bool interrupted() { return pending_signal != 0; }
+
+void report_interrupt() {
+    // Fused commands run without moving `current`, which then still names the one that began them.
+    if (interrupted_command) current = interrupted_command;
+    error(FATAL, signal_message(pending_signal));
+    std::abort();  // a fatal report does not return
+}
+
 void exception(Command* cmd) {
     bool report_and_stop = cmd->args == 1;
-    for (int signal : HANDLED_SIGNALS) ::signal(signal, report_and_stop ? signal_handler : SIG_IGN);
+    interpreter_thread = pthread_self();
+    for (int signal : HANDLED_SIGNALS) install(signal, report_and_stop ? signal_handler : SIG_IGN);
 }

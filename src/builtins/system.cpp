@@ -12,6 +12,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "builtins/interrupts.h"
 #include "engine/diagnostics.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -44,7 +45,7 @@ bool spawn_shell(const std::string& command, int output_fd, pid_t& child) {
 int wait_for(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+        if (errno != EINTR || interrupted()) return -1;
     }
     // A command ended by a signal reports as the shell would: 128 plus the signal.
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -57,7 +58,7 @@ void read_all(int fd, std::string& out) {
     bool ended = false;
     for (;;) {
         ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == EINTR && !interrupted()) continue;
         if (got <= 0) break;
         if (ended) continue;
         size_t length = static_cast<size_t>(got);
@@ -130,7 +131,7 @@ void mywait() {
     double whole = std::fmin(std::floor(seconds), LONGEST_WAIT_SECONDS);
     timespec pause{static_cast<time_t>(whole), static_cast<long>((seconds - std::floor(seconds)) * 1e6) * 1000};
     // Signals that the program ignores or survives do not end the wait early.
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR && !interrupted()) {
     }
 }
 

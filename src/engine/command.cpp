@@ -44,6 +44,9 @@ static_assert(rows_number_every_kind(), "command_kinds.def must list the kinds 0
 namespace {
 // Commands live for the whole run; a deque keeps their addresses stable as the list grows.
 std::deque<Command> command_arena;
+// The first command that link_run_path has not seen: the end record as it was at the last link,
+// which the commands appended since have filled.
+Command* first_unlinked = nullptr;
 
 Command* new_record() {
     command_arena.emplace_back();
@@ -52,7 +55,7 @@ Command* new_record() {
 }  // namespace
 
 void init_commands() {
-    cmdroot = cmdhead = new_record();
+    cmdroot = cmdhead = first_unlinked = new_record();
     lastcmd = lastref = current = nullptr;
     commandcount = 0;
 }
@@ -83,11 +86,20 @@ Command* add_command(int type, const char* name) {
 }
 
 void link_run_path() {
-    link_references();
+    Command* first = first_unlinked;
+    link_references(first);
+    // Of the earlier commands, those up to the last one that does something led to the old end
+    // record, which is the first new command now.
     Command* next_real = cmdhead;
+    bool earlier = false;
     for (Command* cmd = cmdhead->prev; cmd; cmd = cmd->prev) {
         cmd->run_next = next_real;
-        if (command_flow[cmd->type] != CommandFlow::MARK) next_real = cmd;
+        bool is_earlier = earlier;
+        earlier |= cmd == first;
+        if (command_flow[cmd->type] == CommandFlow::MARK) continue;
+        next_real = cmd;
+        if (is_earlier) break;
     }
-    fuse_commands();
+    fuse_commands(first);
+    first_unlinked = cmdhead;
 }

@@ -82,8 +82,10 @@ Library* compile_library();
 int current_switch_id();
 
 void init_commands();
-// Links every command to the next one that does something, so that running skips labels and marks;
-// called whenever commands have been appended (after compiling and after compile at run time).
+// Links the commands appended since the last call to the next command that does something, so that
+// running skips labels and marks, and prepares them to run (references, fused forms); called
+// whenever commands have been appended (after compiling and after compile at run time). What was
+// linked before stays as it is.
 void link_run_path();
 Command* add_command(int type, const char* name = nullptr);
 inline Command* add_command(int type, const std::string& name) { return add_command(type, name.c_str()); }

@@ -1,7 +1,9 @@
 #include "engine/diagnostics.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/command.h"
 #include "engine/run_state.h"
@@ -34,19 +36,56 @@ void count_report(int level) {
     }
 }
 
-// The file and line a report belongs to, or false when it has none.
-bool report_location(std::string& file, int& line) {
+// A number in decimal, written into digits.
+std::string_view decimal(int number, char (&digits)[12]) {
+    return {digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits)};
+}
+
+// Gathers a report's pieces and writes them to standard error, which is unbuffered, without
+// allocating: a report goes out in one write (unless it is very long), so that nothing another
+// thread or process writes comes in between its pieces.
+class ReportWriter {
+public:
+    ~ReportWriter() { flush(); }
+
+    ReportWriter& operator<<(std::string_view piece) {
+        if (piece.size() > sizeof buffer_ - used_) {
+            flush();
+            if (piece.size() > sizeof buffer_) {
+                std::fwrite(piece.data(), 1, piece.size(), stderr);
+                return *this;
+            }
+        }
+        std::memcpy(buffer_ + used_, piece.data(), piece.size());
+        used_ += piece.size();
+        return *this;
+    }
+    ReportWriter& operator<<(int number) {
+        char digits[12];
+        return *this << decimal(number, digits);
+    }
+
+private:
+    void flush() {
+        std::fwrite(buffer_, 1, used_, stderr);
+        used_ = 0;
+    }
+
+    char buffer_[1024];
+    size_t used_ = 0;
+};
+
+// The file and line a report belongs to, or null when it has none.
+const std::string* report_location(int& line) {
     if (program_state == STATE_COMPILING && currlib) {
-        file = currlib->full_name;
         line = yylineno;
-        return true;
+        return &currlib->full_name;
     }
     if (program_state == STATE_RUNNING && current && current->line > 0 && current->lib) {
-        file = current->lib->full_name;
         line = current->line;
-        return true;
+        return &current->lib->full_name;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -69,32 +108,33 @@ void reset_diagnostics() {
     debug_count = note_count = warning_count = error_count = 0;
 }
 
-void error(int level, const std::string& text) {
+void error(int level, ReportText text) {
     int line = program_state == STATE_COMPILING ? yylineno
              : (program_state == STATE_RUNNING && current && current->line > 0) ? current->line
              : -1;
     error_with_line(level, text, line);
 }
 
-void error_with_line(int level, const std::string& text, int line) {
+void error_with_line(int level, ReportText text, int line) {
     bool printed = level <= infolevel;
     if (printed) {
         flush_output();
         if (screen_shell_mode) screen_shell_mode();
         count_report(level);
-        std::string out = level_prefix[level];
-        std::string file;
-        int where = 0;
-        if (line >= 0 && report_location(file, where)) {
-            if (first_report || where != last_report_line) out += format(" in %s, line %d", file.c_str(), where);
-            last_report_line = where;
-            first_report = false;
+        {
+            ReportWriter out;
+            out << level_prefix[level];
+            int where = 0;
+            const std::string* file = line >= 0 ? report_location(where) : nullptr;
+            if (file) {
+                if (first_report || where != last_report_line) out << " in " << *file << ", line " << where;
+                last_report_line = where;
+                first_report = false;
+            }
+            out << ": ";
+            for (std::string_view piece : text) out << piece;
+            out << "\n";
         }
-        out += ": ";
-        out += text;
-        out += '\n';
-        std::fputs(out.c_str(), stderr);
-        std::fflush(stderr);
         if (program_state == STATE_RUNNING && level <= ERROR) dump_sub(true);
     }
     if (level < errorlevel) errorlevel = level;
@@ -160,10 +200,13 @@ void dump_sub(bool short_form) {
         if (e->kind != stRETADDCALL || !e->cmd) continue;
         Command* call = e->cmd;
         if (call->type != cCALL && call->type != cQCALL) continue;
-        std::string sub = call->text;
+        std::string_view sub = call->text;
         size_t dot = sub.find('.');
-        if (dot != std::string::npos) sub = sub.substr(dot + 1);
-        error(DUMP, format("sub %s() called in %s,%d", sub.c_str(), call->lib ? call->lib->full_name.c_str() : "", call->line));
+        if (dot != std::string_view::npos) sub.remove_prefix(dot + 1);
+        std::string_view file = call->lib ? std::string_view(call->lib->full_name) : std::string_view();
+        // Formatted in place: the listing follows every fatal report, running out of memory too.
+        char digits[12];
+        error(DUMP, {"sub ", sub, "() called in ", file, ",", decimal(call->line, digits)});
     }
     if (!short_form) error(DUMP, "main program");
 }
@@ -180,7 +223,7 @@ void do_error(Command* cmd) {
     error(ERROR, message->text);
 }
 
-void stop_for_gui_error(const std::string& text) {
+void report_gui_error(const std::string& text) {
     flush_output();
     const Command* at = current;
     bool in_library = at && at->lib && at->lib->short_name != "main";
@@ -188,5 +231,9 @@ void stop_for_gui_error(const std::string& text) {
     std::fprintf(stderr, "---Error in %s, line %d: %s\n---Error: Program stopped due to an error \n", file.c_str(),
                  at ? at->line : 0, text.c_str());
     std::fflush(stderr);
+}
+
+void stop_for_gui_error(const std::string& text) {
+    report_gui_error(text);
     throw ProgramEnd{-1};
 }

@@ -2,7 +2,9 @@
 // report is printed, adds the file and line it belongs to, counts it and stops the program for
 // errors (after the current command) and fatal errors (at once).
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 struct Command;
 
@@ -15,8 +17,15 @@ extern int debug_count, note_count, warning_count, error_count;
 // printf-style formatting into a string of any length.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-void error(int level, const std::string& text);
-void error_with_line(int level, const std::string& text, int line);
+// A report's text in pieces, written one after the other. A report allocates nothing of its own,
+// so that the listing of the active calls and the report of running out of memory can be made
+// when no memory is left.
+using ReportText = std::initializer_list<std::string_view>;
+
+void error(int level, ReportText text);
+void error_with_line(int level, ReportText text, int line);
+inline void error(int level, std::string_view text) { error(level, {text}); }
+inline void error_with_line(int level, std::string_view text, int line) { error_with_line(level, {text}, line); }
 
 // Resets the counters and errorlevel (part of initialize).
 void reset_diagnostics();
@@ -29,9 +38,11 @@ void dump_sub(bool short_form);
 
 void do_error(Command* cmd);
 
-// A GUI operation could not go on: its line at the place of the running command (named by the main
-// program's file name or by the library's short name), the stop line, and the end of the program
-// with exit code -1 at once.
+// A GUI operation could not go on: the program's output is flushed, then its line at the place of
+// the running command (named by the main program's file name or by the library's short name) and
+// the stop line are printed.
+void report_gui_error(const std::string& text);
+// The same, and the end of the program with exit code -1 at once.
 [[noreturn]] void stop_for_gui_error(const std::string& text);
 
 // Called around every report while the terminal screen is active; set by the screen layer.

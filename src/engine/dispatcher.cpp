@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "builtins/interrupts.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/fuzz_limits.h"
@@ -82,14 +83,16 @@ void run_it() {
         bool tracing = infolevel >= DEBUG;
         if (!tracing) {
             // Fused forms run one after the other: none ends the program or changes the level of
-            // tracing, and the end record is never one.
-            while (may_run_fused(cmd)) {
+            // tracing, and the end record is never one. Only a signal may end the run between them.
+            bool stopped = false;
+            while (!stopped && may_run_fused(cmd)) {
                 Command* next = run_fused(cmd);
                 if (!next) break;
                 cmd = next;
+                stopped = endreason != END_RUNNING;
             }
             current = cmd;
-            if (cmd == cmdhead) break;
+            if (cmd == cmdhead || stopped) break;
         }
         if (tracing) std_diag("executing", cmd->type, cmd->name);
 #ifdef VEK_FUZZ
@@ -119,5 +122,6 @@ void run_it() {
         // At debug level every command is traced, labels and marks included.
         current = tracing ? current->next : current->run_next;
     }
+    if (endreason == END_INTERRUPTED) report_interrupt();
     report_end();
 }

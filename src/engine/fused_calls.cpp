@@ -3,7 +3,8 @@
 // store for every parameter, the check and removal of the free entry) and the end (cleared
 // references, the list dropped, the return value checked, the return). The fused forms do the same
 // work in one step each whenever the arguments fit the parameters exactly; anything else (missing
-// or mismatched arguments, a wrong return value) runs the original commands, which report it.
+// or mismatched arguments, a wrong return value, a call nested too deep) runs the original
+// commands, which report it.
 //
 // Two results of the original commands are known in advance and are not computed again: right after
 // the head, and right after a call of the same subroutine returns, every command of the body that
@@ -244,15 +245,8 @@ void fuse_sub_protocol(Command* c, bool lists_shown) {
     if (c->type == cPUSHSYMLIST) {
         FusedSub sub;
         if (!match_head(c, lists_shown, sub)) return;
-        if (!c->fused_sub) {
-            c->fused_sub = &fused_subs.emplace_back();
-            sub.pool = &frame_pools.emplace_back();
-        } else {
-            // Linked again after compile: frames in use stay in their pool. Their layout is the same,
-            // as a program that compiles shows numparams from the start.
-            sub.pool = c->fused_sub->pool;
-        }
-        *c->fused_sub = std::move(sub);
+        sub.pool = &frame_pools.emplace_back();
+        c->fused_sub = &fused_subs.emplace_back(std::move(sub));
         subs_by_clear_count[&c->fused_sub->clear->clear_count] = c->fused_sub;
         c->fused = fSUB_ENTRY;
     } else if (match_end(c)) {
@@ -307,7 +301,7 @@ void fuse_call(Command* call) {
 Command* run_call(Command* call) {
     const FusedSub& sub = *call->fused_sub;
     StackEntry* free_entry = free_entry_below_arguments(sub.checks.size());
-    if (!free_entry || !arguments_fit(sub, free_entry->prev, true)) return nullptr;
+    if (!free_entry || !arguments_fit(sub, free_entry->prev, true) || calls_nested_deepest()) return nullptr;
     enter(sub, free_entry->prev, true);
     // The arguments and the free entry go; the return address takes the free entry's place.
     stackhead = free_entry;
@@ -316,7 +310,9 @@ Command* run_call(Command* call) {
 
 Command* run_call_direct(Command* call, const PushedValue* arguments, size_t count, std::uint64_t signature) {
     const FusedSub& sub = *call->fused_sub;
-    if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE) return nullptr;
+    if (count != sub.checks.size() || signature != sub.signature || signature == SIGNATURE_NONE || calls_nested_deepest()) {
+        return nullptr;
+    }
     enter(sub, [&](Symbol* symbol, size_t i) {
         if (arguments[i].kind == PushedValue::NUMBER) symbol->value = *arguments[i].value;
         else symbol->text = *arguments[i].text;
@@ -331,7 +327,9 @@ Command* run_sub_entry(Command* symbol_list) {
     StackEntry* first = stackhead->next;
     StackEntry* free_entry = first;
     for (size_t i = 0; i < sub.checks.size() && free_entry != stackroot; ++i) free_entry = free_entry->next;
-    if (free_entry == stackroot || free_entry->kind != stFREE || !arguments_fit(sub, first, false)) return nullptr;
+    if (free_entry == stackroot || free_entry->kind != stFREE || !arguments_fit(sub, first, false) || calls_nested_deepest()) {
+        return nullptr;
+    }
     enter(sub, first, false);
     stackhead = free_entry;
     return sub.body;

@@ -350,9 +350,8 @@ void load_lengths(FusedExpression& e) {
 bool fuse_expression(Command* head) {
     FusedExpression built;
     if (!Builder().build(head, built)) return false;
-    if (!head->fused_expression) head->fused_expression = &fused_expressions.emplace_back();
-    FusedExpression& e = *head->fused_expression;
-    e = std::move(built);
+    FusedExpression& e = fused_expressions.emplace_back(std::move(built));
+    head->fused_expression = &e;
     for (VariableRead& read : e.variables) {
         FrameParameter parameter;
         if (!take_parameter_read(read.command, parameter)) continue;

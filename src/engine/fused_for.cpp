@@ -106,8 +106,7 @@ bool fuse_for(Command* c) {
     if (!whole_pass && !(c->type == cSKIPONCE && match_tail(c, pass))) return false;
     pass.settles = pass.variable->cleared == &never_cleared;
     for (const Command* variable : pass.bound_variables) pass.settles &= !variable || variable->cleared == &never_cleared;
-    if (!c->fused_for) c->fused_for = &fused_fors.emplace_back();
-    *c->fused_for = pass;
+    c->fused_for = &fused_fors.emplace_back(pass);
     c->fused = whole_pass ? fFOR_PASS : fFOR_TAIL;
     return true;
 }

@@ -33,12 +33,12 @@ Command* run_operator(Command* op) {
 
 }  // namespace
 
-void fuse_commands() {
-    bool lists_shown = false;
-    for (Command* c = cmdroot; c != cmdhead; c = c->next) lists_shown |= c->type == cPOKE || c->type == cCOMPILE;
-    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
-        c->fused = NOT_FUSED;
-        c->frame_index = -1;
+void fuse_commands(Command* first) {
+    // Whether the program may show its symbol lists. A program that compiles more says so from the
+    // start, so what it compiles later finds this set already.
+    static bool lists_shown = false;
+    for (Command* c = first; c != cmdhead; c = c->next) lists_shown |= c->type == cPOKE || c->type == cCOMPILE;
+    for (Command* c = first; c != cmdhead; c = c->next) {
         fuse_sub_protocol(c, lists_shown);
         if (c->fused) continue;
         if (fuse_for(c)) continue;
@@ -47,7 +47,7 @@ void fuse_commands() {
         else if (!fuse_read(c) && !fuse_expression(c) && !fuse_concat(c)) fuse_return_value(c);
     }
     // Calls go last: their targets are marked by now.
-    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+    for (Command* c = first; c != cmdhead; c = c->next) {
         if (c->type == cQCALL) fuse_call(c);
     }
 }

@@ -23,8 +23,9 @@ enum FusedKind {
     FUSED_KINDS
 };
 
-// Marks the heads of fusable sequences in the whole command list; the run path must be linked.
-void fuse_commands();
+// Marks the heads of fusable sequences among the commands from first to the end of the list, which
+// have not been marked before; the run path must be linked.
+void fuse_commands(Command* first);
 
 // Marks a resolved jump (QGOTO) as a fused one, straight to where the jumps it leads to go as far
 // as they are resolved by then; called as it runs, since jumps are resolved at their first run.

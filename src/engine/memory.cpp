@@ -1,16 +1,40 @@
 // Running out of memory ends the program with the system's own fatal report instead of an
 // uncaught exception. Every allocation of the process comes here; only the interpreter's thread
 // reports, any other thread gets the usual std::bad_alloc.
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
 
+namespace {
+
+bool reporting_out_of_memory = false;
+
+// The report is made without allocating (the message is formatted in place, and reports allocate
+// nothing of their own). Should the end of the run still need memory that is not there, the
+// process ends at once: the report has been made.
+[[noreturn]] void report_out_of_memory(std::size_t size) {
+    if (reporting_out_of_memory) {
+        std::fflush(nullptr);
+        _exit(1);
+    }
+    reporting_out_of_memory = true;
+    char text[64];
+    std::snprintf(text, sizeof text, "Can't malloc %zu bytes of memory", size);
+    error(FATAL, text);
+    std::abort();  // a fatal report does not return
+}
+
+}  // namespace
+
 void* operator new(std::size_t size) {
     if (size == 0) size = 1;
     if (void* block = std::malloc(size)) return block;
-    if (on_interpreter_thread) error(FATAL, format("Can't malloc %zu bytes of memory", size));
+    if (on_interpreter_thread) report_out_of_memory(size);
     throw std::bad_alloc();
 }
 

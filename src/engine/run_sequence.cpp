@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "bind/bind.h"
+#include "engine/c_locale.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/text_file.h"
@@ -23,9 +24,10 @@
 
 void run_it();
 
+std::string program_text;
+
 namespace {
 
-std::string program_text;   // the main program's text, when it comes from a file
 bool program_file_open = false;
 std::time_t compilation_start, compilation_end, execution_end;
 
@@ -36,12 +38,12 @@ const char* const author_lines =
 // The banner goes to standard error with the help texts, to standard output before a typed program.
 void print_banner(std::FILE* stream) {
     std::fprintf(stream,
-                 "\n        vek is quorbix for BeOS/Zeta. This is version 1.0,\n"
-                 "        built on i586-pc-beos at %s %s\n\n%s\n\n\n",
+                 "\n        vek is quorbix for Linux. This is version 1.0,\n"
+                 "        built on " VEK_BUILD_HOST " at %s %s\n\n%s\n\n\n",
                  __DATE__, __TIME__, author_lines);
 }
 
-void print_version() { std::fprintf(stderr, "vek 1.0, built on i586-pc-beos\n%s", author_lines); }
+void print_version() { std::fprintf(stderr, "vek 1.0, built on " VEK_BUILD_HOST "\n%s", author_lines); }
 
 void print_licence() {
     std::fputs("\n"
@@ -121,7 +123,7 @@ void do_help(const std::string& word) {
 
 void open_program_file(const std::string& name) {
     if (main_file_name.empty()) main_file_name = name;
-    if (!read_text_file(main_file_name, program_text)) {
+    if (!read_program_file(main_file_name, program_text)) {
         std::string reason = std::strerror(errno);
         error(ERROR, format("could not open '%s': %s", main_file_name.c_str(), reason.c_str()));
         endreason = END_ERROR;
@@ -277,7 +279,10 @@ int finish() {
     return close_run();
 }
 
+// Runs on the thread that executes the program: the compiling one, or for a program that may use
+// the GUI a thread of its own (the compiling one then runs the GUI, whose locale is left alone).
 int execute_and_finish() {
+    convert_in_c_locale();
     program_state = STATE_RUNNING;
     run_it();
     return finish();
@@ -332,7 +337,8 @@ int mmain(int argc, char** argv) {
     compilation_end = std::time(nullptr);
 
     if (!to_bind.empty()) {
-        if (mybind(to_bind))
+        // A program that did not compile is not bound.
+        if (errorlevel > ERROR && mybind(to_bind))
             error(INFO, format("Successfully bound '%s' and '%s' into '%s'", interpreter_path.c_str(), main_file_name.c_str(),
                                to_bind.c_str()));
         else

@@ -5,13 +5,16 @@
 #include <vector>
 
 enum ProgramState { STATE_STARTING = 0, STATE_INITIALISED = 1, STATE_COMPILING = 2, STATE_RUNNING = 3, STATE_FINISHED = 4 };
-enum EndReason { END_RUNNING = 0, END_ERROR = 1, END_EXIT = 2, END_PROGRAM = 3 };
+// END_INTERRUPTED: a signal under `on interrupt break` has asked the run to end; it is reported
+// before the next command.
+enum EndReason { END_RUNNING = 0, END_ERROR = 1, END_EXIT = 2, END_PROGRAM = 3, END_INTERRUPTED = 4 };
 
 extern int program_state;
 extern int endreason;
 extern int exitcode;
 
 extern std::string interpreter_path;
+extern std::string program_text;  // the main program's text, as read from its file, bound or given
 extern bool is_bound;
 extern std::string main_file_name;
 extern std::string progname;

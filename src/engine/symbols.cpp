@@ -1,5 +1,6 @@
 #include "engine/symbols.h"
 
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,12 @@
 
 SymbolList* symroot = nullptr;
 SymbolList* symhead = nullptr;
+int nested_calls = 0;
+
+void report_calls_nested_too_deep() {
+    error(FATAL, format("subroutine calls nested too deep (more than %d levels), cannot proceed.", MOST_NESTED_CALLS));
+    std::abort();  // a fatal report does not return
+}
 
 namespace {
 
@@ -185,7 +192,9 @@ void popsymlist() {
     if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
     pop_list();
     if (list->pool) {
+        // The frame ends after its kept symbols; the others are spares now, taken by any list.
         if (last_kept) last_kept->next = nullptr;
+        else list->first = nullptr;
         list->last = last_kept;
         list->count = static_cast<int>(list->kept.size());
         --list->pool->in_use;

@@ -60,9 +60,19 @@ Symbol* create_local_symbol(int id, int type);
 void link_symbols(Symbol* symbol, Symbol* target);
 void freesym(Symbol* symbol);
 void pushsymlist();
+// Every call has a list of its own, so lists count the calls in progress. Real programs nest calls
+// far less deep than this, and a million of the smallest calls take about half a gigabyte: an
+// endless recursion ends with a report of its own before it takes all memory.
+constexpr int MOST_NESTED_CALLS = 1000000;
+extern int nested_calls;
+[[noreturn]] void report_calls_nested_too_deep();
+// Whether one more call would nest too deep.
+inline bool calls_nested_deepest() { return nested_calls >= MOST_NESTED_CALLS; }
 // Puts list on top of the stack of lists.
 inline void push_list(SymbolList* list) {
     if (symhead) {
+        if (calls_nested_deepest()) report_calls_nested_too_deep();
+        ++nested_calls;
         symhead->above = list;
         list->below = symhead;
     } else {
@@ -72,6 +82,7 @@ inline void push_list(SymbolList* list) {
 }
 // Takes the top list off the stack of lists and returns it.
 inline SymbolList* pop_list() {
+    --nested_calls;
     SymbolList* list = symhead;
     symhead = list->below;
     symhead->above = nullptr;

@@ -82,8 +82,8 @@ void clearrefs(Command* cmd) {
     }
 }
 
-void link_references() {
-    for (Command* head = cmdroot; head != cmdhead; head = head->next) {
+void link_references(Command* first) {
+    for (Command* head = first; head != cmdhead; head = head->next) {
         if (head->type != cCLEARREFS || head->jump) continue;
         for (Command* c = head->nextref; c; c = c->nextref) c->cleared = &head->clear_count;
     }

@@ -21,6 +21,6 @@ inline void cache_symbol(Command* cmd, Symbol* symbol) {
     return cmd->symbol;
 }
 
-// Points the commands of every subroutine's body at the clear count of its head; part of linking
-// the run path.
-void link_references();
+// Points the commands of the body of every subroutine from first on at the clear count of its head;
+// part of linking the run path.
+void link_references(Command* first);

@@ -27,7 +27,16 @@ std::string short_name_of(const std::string& path) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-// Finds a library in the current directory, then in the library directory.
+// The directory part of the main program's file name, with its "/"; empty when the program is in
+// the current directory or is no file (typed in, or given with -execute).
+std::string main_program_directory() {
+    if (interactive || explicit_given) return "";
+    size_t slash = main_file_name.rfind('/');
+    return slash == std::string::npos ? "" : main_file_name.substr(0, slash + 1);
+}
+
+// Finds a library in the current directory, then beside the main program (which may have been
+// started from anywhere), then in the library directory.
 bool open_library(const std::string& name, std::string& full_name, std::string& text) {
     if (name.find('.') != std::string::npos) {
         error(ERROR, format("library name '%s' contains '.'", name.c_str()));
@@ -37,13 +46,26 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         error(ERROR, "invalid library name 'main'");
         return false;
     }
-    full_name = name + ".vek";
-    if (read_text_file(full_name, text)) return true;
     std::string dir = library_path;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-    full_name = dir + name + ".vek";
-    if (read_text_file(full_name, text)) return true;
-    error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
+    std::vector<std::string> places = {name + ".vek"};
+    std::string beside_main = main_program_directory();
+    if (!beside_main.empty()) places.push_back(beside_main + name + ".vek");
+    places.push_back(dir + name + ".vek");
+    // A file of the name that is not a regular one (a FIFO, a directory) is passed over; when no
+    // library is found, the first of them is named.
+    std::string refused;
+    for (const std::string& path : places) {
+        full_name = path;
+        RegularFileRead read = read_regular_text_file(full_name, text);
+        if (read == RegularFileRead::READ) {
+            drop_byte_order_mark(text);
+            return true;
+        }
+        if (read == RegularFileRead::NOT_REGULAR && refused.empty()) refused = full_name;
+    }
+    if (!refused.empty()) error(ERROR, format("couldn't open library '%s': not a regular file", refused.c_str()));
+    else error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
     return false;
 }
 

@@ -1,4 +1,6 @@
 // Opening and closing file streams.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,20 @@ int lowest_closed_stream() {
     return 0;
 }
 
+// Opens the file with the mode's text, close-on-exec ("e"), so that the programs that system and
+// system$ start do not inherit it. A directory opens for reading but reads as nothing: it fails
+// as writing to it does. Null, with errno set, on failure.
+std::FILE* open_file(const std::string& name, const std::string& mode_text) {
+    std::FILE* file = std::fopen(name.c_str(), (mode_text + 'e').c_str());
+    struct stat status;
+    if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
+
 // Opens a file on stream n; returns n, or 0 with the error code and text set.
 int open_stream(int n, const std::string& name, const std::string& mode_text) {
     if (n < 1 || n > HIGHEST_STREAM) {
@@ -58,7 +74,7 @@ int open_stream(int n, const std::string& name, const std::string& mode_text) {
     }
     // A file still being written on another stream reads back with everything printed so far.
     flush_file_streams();
-    std::FILE* file = std::fopen(name.c_str(), mode_text.c_str());
+    std::FILE* file = open_file(name, mode_text);
     if (!file) {
         set_stream_error(OPEN_FAILED, format("could not open '%s': %s", name.c_str(), std::strerror(errno)));
         return 0;

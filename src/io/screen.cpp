@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "builtins/interrupts.h"
 #include "builtins/integers.h"
 #include "engine/diagnostics.h"
 #include "engine/routines.h"
@@ -134,7 +135,7 @@ std::string screen_read_line() {
     if (getcurx(stdscr) != 0) screen_newline();
     else wrefresh(stdscr);
     if (result == ERR) {
-        error(ERROR, "could not read a line from the terminal");
+        if (!interrupted()) error(ERROR, "could not read a line from the terminal");
         return std::string();
     }
     return std::string(buffer);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 
+#include "builtins/interrupts.h"
 #include "engine/diagnostics.h"
 #include "io/screen.h"
 #include "io/screen_state.h"
@@ -53,6 +54,7 @@ int next_key(bool timed, Clock::time_point deadline) {
         errno = 0;
         int code = wgetch(stdscr);
         if (code == KEY_RESIZE) continue;  // the terminal changed its size; no key was pressed
+        if (code == ERR && interrupted()) return ERR;
         if (code == ERR && (timed || errno == EINTR)) continue;
         return code;
     }
@@ -112,5 +114,5 @@ void inkey(double timeout, std::string& key) {
         code = next_key(timed, deadline);
     }
     if (code != ERR) name_key(code, key);
-    else if (!timed) error(ERROR, "could not read a key from the terminal");
+    else if (!timed && !interrupted()) error(ERROR, "could not read a key from the terminal");
 }

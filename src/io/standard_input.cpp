@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "builtins/interrupts.h"
 #include "engine/diagnostics.h"
 #include "io/current_stream.h"
 #include "io/screen.h"
@@ -30,7 +31,8 @@ void read_line_from_stdin() {
     } else if (std::ferror(stdin)) {
         int failure = errno;
         std::clearerr(stdin);
-        error(ERROR, format("could not read standard input: %s", std::strerror(failure)));
+        // A signal that ends the program ends the read as the end of the input would.
+        if (!interrupted()) error(ERROR, format("could not read standard input: %s", std::strerror(failure)));
     }
 }
 

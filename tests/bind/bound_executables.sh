@@ -211,6 +211,18 @@ no_line ---Warning: Could not read length of embedded program
 EOF
 }
 
+# A byte-order mark at the start of the program or of a library stays out of the bound text, as it
+# stays out when the files are compiled.
+byte_order_marks() {
+    printf 'import marked\nprint area(1)\n' > "$work/usesmark.vek"
+    cp geo.vek "$work/marked.vek"
+    local file
+    for file in usesmark marked; do printf '\357\273\277' | cat - "$work/$file.vek" > "$file.vek"; done
+    bind_into usesmark.vek ../empty/usesmark
+    expect_layout ../empty/usesmark "$work/usesmark.vek" "$work/marked.vek"
+    expect_same "output of a bound program from files with byte-order marks" 3 "$(../empty/usesmark 2>&1)"
+}
+
 # Every library that binding accepts travels: the main program and 98 libraries.
 many_libraries() {
     local i
@@ -264,6 +276,46 @@ failed_bind_leaves_nothing() {
     # Temporary files would be hidden ones.
     expect_same "files left by the failed binds" "$(printf '%s\n' geo.vek plain.vek prog.vek removes.vek target util.vek)" \
         "$(ls -A)"
+}
+
+# What stands at the target decides: a regular file of one name is replaced, a symbolic link has
+# the file it leads to replaced, anything else is refused and left as it is.
+target_kinds() {
+    local refused
+    mkfifo fifo
+    ln -s /dev/null device
+    ln -s nowhere dangling
+    echo old > shared
+    ln shared other_name
+    for refused in "fifo:is not a regular file" "device:is not a regular file" \
+        "dangling:is a symbolic link to no file" "other_name:has other hard links"; do
+        expect_same "binding into ${refused%%:*}" \
+            "---Error in plain.vek, line 2: will not overwrite '${refused%%:*}', which ${refused#*:}
+---Error: could not bind '$vek' and 'plain.vek' into '${refused%%:*}'" \
+            "$("$vek" -bind "${refused%%:*}" plain.vek 2>&1)"
+    done
+    expect_same "kinds after the refusals" "fifo symbolic link symbolic link regular file regular file" \
+        "$(stat -c %F fifo device dangling shared other_name | tr '\n' ' ' | sed 's/ $//')"
+    expect_same "hard-linked file after the refusal" "old old" "$(cat shared) $(cat other_name)"
+    echo old > linked
+    ln -s ../src/linked ../empty/link
+    bind_into plain.vek ../empty/link
+    expect_same "a symbolic link after binding into it" "../src/linked" "$(readlink ../empty/link)"
+    expect_layout linked plain.vek
+}
+
+# A program that does not compile is not bound, and the target stays as it was.
+compile_error_binds_nothing() {
+    printf 'print "x"\nfor\n' > broken.vek
+    echo old > target
+    local errors
+    errors=$("$vek" -bind target broken.vek 2>&1)
+    expect_same "exit code of binding a broken program" 1 $?
+    expect_same "reports of binding a broken program" "---Error in broken.vek, line 2: parse error at end of line
+---Error: could not bind '$vek' and 'broken.vek' into 'target'" "$errors"
+    expect_same "target after binding a broken program" old "$(cat target)"
+    "$vek" -bind new broken.vek 2> /dev/null
+    [ -e new ] && fail "a broken program was bound into a new file"
 }
 
 refusals() {

@@ -1,7 +1,6 @@
 // The application object's window and view operations on the offscreen platform: window options
 // as Qt sees them, layouts on resize, the texts queued for message$, and the metrics.
 #include <QApplication>
-#include <QDir>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -43,8 +42,7 @@ class WindowsTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-windows-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+        app = std::make_unique<VekInterface>();
         OpenWindow(*app, {100, 100, 299, 199}, "Main", "Main");
         window = qobject_cast<VekWindow*>(top_level("Main"));
         QVERIFY(window);

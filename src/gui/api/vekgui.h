@@ -49,12 +49,13 @@ enum VekGuiTable {
 
 /* What the interpreter tells the library when the application starts. */
 typedef struct VekGuiStart {
-    const char* program_name;      /* the executable's name, for the platform */
-    const char* runtime_directory; /* the user's directory for sockets, made when missing */
-    const char* scripting_socket;  /* where other programs send texts to this one */
+    const char* program_name; /* the executable's name, for the platform */
     /* Called on the GUI thread once the event loop runs. */
     void (*ready)(void* context);
     void* ready_context;
+    /* Called on the GUI thread when the GUI can not start or can not go on (no such platform, the
+       display went away): ends the program with that text and does not return. */
+    void (*failed)(const char* text);
 } VekGuiStart;
 
 typedef struct VekGuiLibrary {
@@ -66,8 +67,9 @@ typedef struct VekGuiLibrary {
        the text of the GUI error that stopped it. */
     const char* (*call)(int32_t table, int32_t kind, const VekGuiValue* arguments, int32_t count,
                         VekGuiValue* result);
-    /* Takes every text queued for `message$` since the last call; callable from any thread. */
-    VekGuiText (*collect_messages)(void);
+    /* Takes every text queued for `message$` since the last call, with the texts addressed to the
+       application itself (those other programs sent) in their place; callable from any thread. */
+    VekGuiText (*collect_messages)(VekGuiText application_texts);
     /* Closes every window and ends the event loop; callable from any thread. */
     void (*quit)(void);
 } VekGuiLibrary;

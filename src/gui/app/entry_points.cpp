@@ -1,13 +1,13 @@
 // The library's entry points: the application's life on the main thread, and the one blocking call
 // by which the interpreter thread has an operation run on it.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLoggingCategory>
+#include <QString>
+#include <QtGlobal>
 #include <QMetaObject>
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "gui/api/vekgui.h"
 #include "gui/app/gui_error.h"
@@ -19,26 +19,43 @@ namespace {
 // Set while the event loop runs; read by the interpreter thread only between `ready` and `quit`.
 VekInterface* application = nullptr;
 
-// The scripting socket lives in the user's runtime directory, which only exists in a desktop
-// session; elsewhere it is made here, private to the user, as Qt would make it.
-bool provide_runtime_directory(const char* path, std::string& failure) {
-    QString directory = QString::fromUtf8(path);
-    if (QDir().mkpath(directory) &&
-        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return true;
-    failure = std::string("can not make the runtime directory ") + path;
-    return false;
-}
-
 // The texts handed back to the interpreter, kept until the next call of the same entry point.
 std::string run_failure, call_failure, collected;
 
+// Qt's messages: the failures that end the GUI go to the interpreter, which ends the program with
+// a clear report; the rest concern Qt, not the program, and would land amid the program's output,
+// so they are shown only when QT_LOGGING_RULES asks for Qt's messages.
+void (*report_failure)(const char* text) = nullptr;
+QtMessageHandler qt_own_handler = nullptr;
+bool event_loop_started = false;
+
+// Qt's "no platform plugin could be initialized" message ends with the list of those it has.
+std::string platform_failure(const QString& message) {
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(':', 0, 0);
+    static const QString available = "Available platform plugins are: ";
+    qsizetype at = message.indexOf(available);
+    if (at < 0) return "Can not open a window: " + message.section('\n', 0, 0).toStdString();
+    QString names = message.mid(at + available.size()).section('\n', 0, 0);
+    if (names.endsWith('.')) names.chop(1);
+    return "Can not open a window: Qt has no platform \"" + platform.toStdString() + "\" (it has " +
+           names.toStdString() + ")";
+}
+
+void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt ends the process by itself when the X server goes away, right after saying so.
+    if (message.startsWith("The X11 connection broke"))
+        report_failure("Lost the connection to the display (the X server went away)");
+    if (type == QtFatalMsg) {
+        std::string text = event_loop_started ? "The GUI failed: " + message.section('\n', 0, 0).toStdString()
+                                              : platform_failure(message);
+        report_failure(text.c_str());
+    }
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) qt_own_handler(type, context, message);
+}
+
 const char* run(const VekGuiStart* start) {
-    if (!provide_runtime_directory(start->runtime_directory, run_failure)) return run_failure.c_str();
-    // Qt's own debug output and warnings (a missing XDG_RUNTIME_DIR, what the offscreen platform
-    // does not support) concern Qt, not the program, and would land amid the program's output.
-    // QT_LOGGING_RULES still turns them on.
-    QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
+    report_failure = start->failed;
+    qt_own_handler = qInstallMessageHandler(on_qt_message);
     // Qt keeps argc and argv for the application's lifetime and takes its own options out of
     // them, so it gets only the program's name, never the program's arguments.
     static std::string name;
@@ -49,9 +66,15 @@ const char* run(const VekGuiStart* start) {
     QApplication qt(count, arguments);
     // Only the program ends itself, never the last closed window.
     qt.setQuitOnLastWindowClosed(false);
-    VekInterface vek(start->scripting_socket);
+    VekInterface vek;
     application = &vek;
-    QMetaObject::invokeMethod(&vek, [start] { start->ready(start->ready_context); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &vek,
+        [start] {
+            event_loop_started = true;
+            start->ready(start->ready_context);
+        },
+        Qt::QueuedConnection);
     int status = qt.exec();
     application = nullptr;
     if (status == 0) return nullptr;
@@ -93,8 +116,8 @@ const char* call(std::int32_t table, std::int32_t kind, const VekGuiValue* argum
     return stopped ? call_failure.c_str() : nullptr;
 }
 
-VekGuiText collect_messages() {
-    collected = application->GetMessageString();
+VekGuiText collect_messages(VekGuiText application_texts) {
+    collected = application->GetMessageString(std::string_view(application_texts.bytes, application_texts.length));
     return {collected.data(), collected.size()};
 }
 

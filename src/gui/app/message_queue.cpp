@@ -20,18 +20,12 @@ void MessageQueue::request_quit() {
     quit_requested_ = true;
 }
 
-void MessageQueue::add_application_text(const std::string& text) {
-    QMutexLocker guard(&lock_);
-    application_texts_ += text;
-}
-
-std::string MessageQueue::collect() {
+std::string MessageQueue::collect(std::string_view application_texts) {
     QMutexLocker guard(&lock_);
     std::string texts;
     if (quit_requested_) texts = "_QuitRequested|";
     quit_requested_ = false;
-    texts += application_texts_;
-    application_texts_.clear();
+    texts += application_texts;
     for (const auto& window : windows_) texts += window->take();
     return texts;
 }

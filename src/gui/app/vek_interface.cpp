@@ -10,10 +10,7 @@
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 
-VekInterface::VekInterface(const std::string& scripting_socket) : scripting_(queue_) {
-    qApp->installEventFilter(this);
-    scripting_.listen(scripting_socket);
-}
+VekInterface::VekInterface() { qApp->installEventFilter(this); }
 
 VekInterface::~VekInterface() { ExitRequested(); }
 

@@ -1,15 +1,14 @@
-// The application object: the view registry, the message queue, the scripting server and the
-// program's windows, with the typed lookups that operations start from. It lives on the GUI thread;
+// The application object: the view registry, the message queue and the program's windows, with the typed lookups that operations start from. It lives on the GUI thread;
 // the operations (in the area folders) reach it as their first parameter, and the interpreter
 // reaches them only through the entry point `call`, which runs them there one at a time.
 #pragma once
 #include <QObject>
 #include <QPointer>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/app/message_queue.h"
-#include "gui/app/scripting_server.h"
 #include "gui/app/vek_list.h"
 
 class QWidget;
@@ -19,7 +18,7 @@ class VekWindow;
 class VekInterface : public QObject {
     Q_OBJECT
 public:
-    explicit VekInterface(const std::string& scripting_socket);
+    VekInterface();
     ~VekInterface() override;
 
     VekList& registry() { return registry_; }
@@ -61,8 +60,9 @@ public:
     // Unregisters and destroys everything below the widget.
     void remove_children(QWidget* widget);
 
-    // Everything queued for `message$`; callable from any thread.
-    std::string GetMessageString() { return queue_.collect(); }
+    // Everything queued for `message$`, with the texts other programs sent to the application in
+    // their place; callable from any thread.
+    std::string GetMessageString(std::string_view application_texts = {}) { return queue_.collect(application_texts); }
 
     // Closes every window: the program has ended.
     void ExitRequested();
@@ -81,6 +81,5 @@ private:
 
     VekList registry_;
     MessageQueue queue_;
-    ScriptingServer scripting_;
     std::vector<QPointer<VekWindow>> windows_;
 };

@@ -13,6 +13,7 @@
 #include "gui/api/gui_values.h"
 #include "gui/bridge/message_send.h"
 #include "gui/bridge/processes.h"
+#include "gui/bridge/scripting_receiver.h"
 #include "gui/bridge/gui_host.h"
 #include "gui/api/option_words.h"
 #include "io/streams.h"
@@ -87,7 +88,8 @@ VekGuiValue vi_CheckMessages(const GuiRow&, const VekGuiValue*) {
     // Whatever the program printed reaches a pipe before it waits for the user.
     flush_output();
     std::this_thread::sleep_for(message_pause);
-    VekGuiText texts = gui->collect_messages();
+    std::string received = take_scripting_texts();
+    VekGuiText texts = gui->collect_messages({received.data(), received.size()});
     return own_text(std::string(texts.bytes, texts.length));
 }
 

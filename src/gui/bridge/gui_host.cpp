@@ -3,14 +3,18 @@
 #include <pthread.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
+#include "engine/diagnostics.h"
 #include "engine/run_state.h"
 #include "gui/api/vekgui.h"
 #include "gui/bridge/display_check.h"
 #include "gui/bridge/gui_commands.h"
 #include "gui/bridge/gui_loader.h"
+#include "gui/bridge/scripting_receiver.h"
 #include "gui/bridge/signature.h"
 
 namespace {
@@ -40,6 +44,27 @@ void set_state(GuiState state, const std::string& failure = {}) {
     host.changed.notify_all();
 }
 
+// Main thread, inside the GUI: it can not start or go on. The program ends with the report, with exit
+// code 1 when the GUI could not start (as when no display can be opened) and -1 once it ran. The
+// interpreter thread may still run, so the process ends at once, without running its clean-up.
+[[noreturn]] void end_for_gui_failure(const char* text) {
+    bool started;
+    {
+        std::lock_guard<std::mutex> guard(host.lock);
+        started = host.state == GuiState::running;
+    }
+    report_gui_error(text);
+    std::_Exit(started ? 255 : 1);
+}
+
+// The GUI ended the process in a way of its own, with the program still running: say so.
+void report_unexpected_end() {
+    std::lock_guard<std::mutex> guard(host.lock);
+    if (host.interpreter_done) return;
+    std::fflush(stdout);
+    std::fputs("---Error: The GUI ended the program\n", stderr);
+}
+
 // Main thread: load the library and run the application until the interpreter has finished.
 void run_application() {
     std::string failure;
@@ -49,12 +74,8 @@ void run_application() {
         return;
     }
     std::string program_name = host.argc > 0 ? host.argv[0] : "vek";
-    std::string runtime = runtime_directory();
-    std::string socket = scripting_socket_path(read_signature(host.argc, host.argv));
     VekGuiStart start{};
     start.program_name = program_name.c_str();
-    start.runtime_directory = runtime.c_str();
-    start.scripting_socket = socket.c_str();
     start.ready = [](void* running) {
         std::lock_guard<std::mutex> guard(host.lock);
         host.library = static_cast<const VekGuiLibrary*>(running);
@@ -62,6 +83,8 @@ void run_application() {
         host.changed.notify_all();
     };
     start.ready_context = const_cast<VekGuiLibrary*>(library);
+    start.failed = end_for_gui_failure;
+    std::atexit(report_unexpected_end);
     if (const char* problem = library->run(&start)) set_state(GuiState::failed, problem);
 }
 
@@ -78,6 +101,9 @@ bool program_may_use_gui() {
 bool host_execution(int (*execute)(), int& status) {
     if (!program_may_use_gui()) return false;
     host.hosting = true;
+    // Reachable by other programs from the start, as the application object is.
+    std::string unreachable = start_scripting_receiver(program_signature(program_text));
+    if (!unreachable.empty()) error_with_line(WARNING, unreachable, -1);
     std::thread interpreter([&] {
         pthread_setname_np(pthread_self(), "VekInterpreter");
         on_interpreter_thread = true;
@@ -98,6 +124,7 @@ bool host_execution(int (*execute)(), int& status) {
     guard.unlock();
     if (gui_requested) run_application();
     interpreter.join();
+    stop_scripting_receiver();
     return true;
 }
 

@@ -25,8 +25,11 @@ std::string executable_directory() {
 const VekGuiLibrary* load_gui_library(std::string& failure) {
     std::vector<std::string> candidates;
     std::string beside = executable_directory();
-    if (!beside.empty()) candidates.push_back(beside + "/" + library_file);
-    candidates.push_back(std::string(VEK_GUI_LIBRARY_DIR) + "/" + library_file);
+    if (!beside.empty()) {
+        candidates.push_back(beside + "/" + library_file);
+        candidates.push_back(beside + "/" VEK_GUI_LIBRARY_FROM_BIN "/" + library_file);
+    }
+    candidates.push_back(VEK_GUI_LIBRARY_DIR "/" + std::string(library_file));
 
     // dlerror's texts name the file they are about.
     std::string reasons;

@@ -1,5 +1,7 @@
 // Finding and loading the GUI library libvekgui: beside the running executable first (the build
-// tree, a bound program shipped with it), then in the installed library directory.
+// tree, a bound program shipped with it), then where an installed tree keeps it, seen from the
+// executable's directory (so that a moved installation still finds it), then in the directory the
+// installation was made for.
 #pragma once
 #include <string>
 

@@ -34,7 +34,7 @@ bool send_all(int fd, const char* bytes, size_t length) {
 }  // namespace
 
 int send_scripting_text(const std::string& signature, const std::string& text) {
-    if (text.size() > UINT32_MAX) return SEND_FAILED;
+    if (text.size() > most_scripting_text) return SEND_FAILED;
     std::string path = scripting_socket_path(signature);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

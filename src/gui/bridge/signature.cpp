@@ -42,16 +42,8 @@ std::string hashed(const std::string& text) {
 
 }  // namespace
 
-std::string read_signature(int argc, char** argv) {
-    int i = 1;
-    while (i < argc && argv[i][0] == '-') ++i;
-    if (i >= argc) return default_signature;
-    std::FILE* file = std::fopen(argv[i], "rb");
-    if (!file) return default_signature;
-    char head[signature_window];
-    size_t length = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    std::string signature = signature_in(std::string_view(head, length));
+std::string program_signature(std::string_view program) {
+    std::string signature = signature_in(program.substr(0, signature_window));
     return signature.empty() ? default_signature : signature;
 }
 

@@ -3,12 +3,12 @@
 // within its first 1024 bytes.
 #pragma once
 #include <string>
+#include <string_view>
 
 constexpr const char* default_signature = "application/x-vnd.vek-app";
 
-// The signature of the program that argv names: only the first argument that does not begin with
-// "-" is looked at, as a file.
-std::string read_signature(int argc, char** argv);
+// The signature that the program's text declares, or the default one.
+std::string program_signature(std::string_view program);
 
 // The user's directory for sockets: XDG_RUNTIME_DIR, or where Qt puts it when that is not set
 // (runtime-USER in the directory for temporary files).

@@ -21,6 +21,13 @@ inline int to_coordinate(float value) {
     return static_cast<int>(std::lround(std::clamp<float>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
 }
 
+// A position or extent that a program gives as a number: truncated, and kept within what Qt's
+// rectangle arithmetic handles without overflowing.
+inline int to_extent_within_qt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp<double>(std::trunc(value), -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
 inline QRect to_qrect(const Rect& rect) {
     return QRect(QPoint(to_coordinate(rect.left), to_coordinate(rect.top)),
                  QPoint(to_coordinate(rect.right), to_coordinate(rect.bottom)));

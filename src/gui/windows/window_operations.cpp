@@ -3,10 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "builtins/integers.h"
+#include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
 #include "gui/app/vek_interface.h"
-#include "gui/api/option_words.h"
 #include "gui/windows/geometry.h"
 #include "gui/windows/resize_follower.h"
 #include "gui/windows/resizing_mode.h"
@@ -72,7 +71,7 @@ void WindowSet(VekInterface& app, const std::string& option, const std::string& 
 
 void WindowSet(VekInterface& app, const std::string& option, double x, double y, const std::string& id) {
     VekWindow* window = app.window_of(app.find_view(id));
-    int first = to_int32(x), second = to_int32(y);
+    int first = to_extent_within_qt(x), second = to_extent_within_qt(y);
     if (has_word(option, "ResizeTo")) window->resize_to(first, second);
     else if (has_word(option, "MoveTo")) window->move_to(first, second);
     else if (has_word(option, "MinimumTo")) window->set_minimum(first, second);

@@ -199,4 +199,20 @@ ChildResult run_child(const ChildRequest& request) {
     return result;
 }
 
+bool report_ending(std::ostream& out, const ChildResult& result, int expected_exit, int time_limit_seconds) {
+    if (result.timed_out) {
+        out << "timed out after " << time_limit_seconds << " s and was killed\n";
+        return false;
+    }
+    if (result.signal != 0) {
+        out << "killed by signal " << result.signal << " (" << strsignal(result.signal) << ")\n";
+        return false;
+    }
+    if (result.exit_code != expected_exit) {
+        out << "exit code differs: expected " << expected_exit << ", got " << result.exit_code << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace golden

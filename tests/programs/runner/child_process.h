@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,5 +38,8 @@ public:
 // The child gets its own process group, so that at the time limit whatever it started is killed
 // with it.
 ChildResult run_child(const ChildRequest& request);
+
+// Reports how the run ended when that is not an exit with expected_exit; true when it is.
+bool report_ending(std::ostream& out, const ChildResult& result, int expected_exit, int time_limit_seconds);
 
 }  // namespace golden

@@ -6,7 +6,6 @@
 // standard output, standard error and the exit code are as expected; 1 with a report of the
 // differences when not; 2 when the program cannot be checked at all (bad directive, no binary).
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -36,23 +35,6 @@ golden::ChildRequest request_for(const std::filesystem::path& vek, const std::fi
     return request;
 }
 
-// Reports how the run ended when that is not the expected exit; true when it is.
-bool check_ending(std::ostream& out, const golden::Expectations& expected, const golden::ChildResult& result) {
-    if (result.timed_out) {
-        out << "timed out after " << expected.timeout_seconds << " s and was killed\n";
-        return false;
-    }
-    if (result.signal != 0) {
-        out << "killed by signal " << result.signal << " (" << strsignal(result.signal) << ")\n";
-        return false;
-    }
-    if (result.exit_code != expected.exit_code) {
-        out << "exit code differs: expected " << expected.exit_code << ", got " << result.exit_code << "\n";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +50,7 @@ int main(int argc, char** argv) {
         golden::ChildResult result = golden::run_child(request_for(vek, program, expected));
 
         // Every check runs, so that one report shows all that went wrong.
-        bool passed = check_ending(std::cout, expected, result);
+        bool passed = golden::report_ending(std::cout, result, expected.exit_code, expected.timeout_seconds);
         passed &= golden::report_differences(std::cout, "standard output", expected.stdout_lines,
                                              golden::split_lines(result.standard_output));
         passed &= golden::report_differences(std::cout, "standard error", expected.stderr_lines,

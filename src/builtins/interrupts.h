@@ -1,0 +1,9 @@
+// Signals under `on interrupt break` end the program at the next command, through the usual fatal
+// report and the usual end of the run (see interrupts.cpp).
+#pragma once
+
+// Whether a signal has asked the program to end. Waits and reads that a signal interrupts give up
+// when it has, instead of waiting on.
+bool interrupted();
+// Reports the signal at fatal level, at the command it interrupted; the program ends there.
+[[noreturn]] void report_interrupt();
