@@ -42,8 +42,7 @@ class ColumnsTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-columns-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+        app = std::make_unique<VekInterface>();
         OpenWindow(*app, {100, 100, 499, 399}, "Main", "Main");
         FileBox(*app, {10, 10, 389, 289}, "box", true, "Movable, resizable, popup, removable", "Main");
         FileBoxAdd(*app, "box", "Name", 1, 300, 50, 150, "align-left");

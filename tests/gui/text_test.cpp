@@ -3,7 +3,6 @@
 // completed while typing, and the program's queries and commands work on the real widget.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -37,8 +36,7 @@ class TextTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>(QDir::tempPath().toStdString() + "/vek-text-test-" +
-                                             std::to_string(QCoreApplication::applicationPid()));
+        app = std::make_unique<VekInterface>();
         OpenWindow(*app, {100, 100, 499, 399}, "Main", "Main");
         TextEdit(*app, {10, 10, 389, 289}, "ed", 3, "Main");
         editor = find_editor(*app, "ed");
