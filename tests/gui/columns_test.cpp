@@ -17,6 +17,7 @@
 #include "gui/columns/column_box.h"
 #include "gui/columns/columnbox_operations.h"
 #include "gui/windows/window_operations.h"
+#include "paint_counter.h"
 
 namespace {
 
@@ -264,6 +265,22 @@ private slots:
         QRect beyond(name.right() - 5, name.top() + 2, 5 + box->columnWidth(1), name.height() - 5);
         QVERIFY(shows_colour(image, name, Qt::black));
         QVERIFY(!shows_colour(image, beyond, Qt::black));
+    }
+
+    // A program that fills a box row by row (one call each, with Qt's events between them) does
+    // not wait for a painting of the box per row; the box paints the rows soon after.
+    void filling_paints_at_a_pace() {
+        QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+        QTRY_VERIFY(box->updatesEnabled());
+        PaintCounter paints;
+        box->viewport()->installEventFilter(&paints);
+        for (int row = 1; row <= 500; ++row) {
+            ColumnBoxAdd(*app, "box", 1, row, 20, "row");
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(paints.count < 50, qPrintable(QString("%1 paintings").arg(paints.count)));
+        int before = paints.count;
+        QTRY_VERIFY(paints.count > before);
     }
 
     // Whatever the window's layout, a column box stretches with its parent.

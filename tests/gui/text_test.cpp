@@ -16,6 +16,7 @@
 #include "gui/text/text_operations.h"
 #include "gui/text/vek_text.h"
 #include "gui/windows/window_operations.h"
+#include "paint_counter.h"
 
 namespace {
 
@@ -395,6 +396,9 @@ private slots:
         VekText* other = find_editor(*app, "other");
         TextSet(*app, "other", "wordwrap", 0);
         TextAdd(*app, "other", (QString("x").repeated(300) + QString("\n").repeated(100)).toStdString());
+        // The lines' widths are known once the editor has painted them.
+        QTRY_VERIFY(other->updatesEnabled());
+        QCoreApplication::processEvents();
         other->verticalScrollBar()->setValue(10);
         other->horizontalScrollBar()->setValue(20);
         std::pair<const char*, const char*> queries[] = {{"vertical-scrollbar", "TEXTEDIT has no vertical scrollbar"},
@@ -435,6 +439,21 @@ private slots:
         at.setPosition(3);
         QCOMPARE(at.charFormat().foreground().color(), QColor(0, 0, 0));
         QCOMPARE(copy->defaultFont(), editor->font());
+    }
+
+    // A program that fills the editor line by line does not wait for a painting per line.
+    void filling_paints_at_a_pace() {
+        QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+        QTRY_VERIFY(editor->updatesEnabled());
+        PaintCounter paints;
+        editor->viewport()->installEventFilter(&paints);
+        for (int line = 1; line <= 500; ++line) {
+            TextAdd(*app, "ed", "a line\n");
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(paints.count < 50, qPrintable(QString("%1 paintings").arg(paints.count)));
+        int before = paints.count;
+        QTRY_VERIFY(paints.count > before);
     }
 
     void failures_data() {

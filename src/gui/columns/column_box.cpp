@@ -6,7 +6,7 @@
 #include "gui/columns/column_header.h"
 
 ColumnBox::ColumnBox(bool horizontal_scroll_bar, const ColumnUserOptions& options)
-    : rows_(new ColumnBoxModel(this)), titles_(new ColumnHeader(options, this)) {
+    : rows_(new ColumnBoxModel(this)), titles_(new ColumnHeader(options, this)), painting_(new PaintHold(this)) {
     QPalette shown = palette();
     colours_ = {shown.color(QPalette::HighlightedText), QColor(150, 150, 150), shown.color(QPalette::Highlight),
                 QColor(0, 0, 0), QColor(232, 232, 232), QColor(255, 255, 255)};
@@ -30,6 +30,7 @@ ColumnBox::ColumnBox(bool horizontal_scroll_bar, const ColumnUserOptions& option
 }
 
 void ColumnBox::add_column(const BoxColumn& column) {
+    painting_->hold();
     rows_->add_column(column);
     int added = rows_->columnCount() - 1;
     titles_->set_limits(added, column.minimum, column.maximum);
@@ -37,6 +38,7 @@ void ColumnBox::add_column(const BoxColumn& column) {
 }
 
 void ColumnBox::set_cell(int row, int field, int height, const std::string& text) {
+    painting_->hold();
     if (row < 0 || row >= rows_->rowCount()) {
         // The first row sets the height that rows have unless they say otherwise.
         if (rows_->rowCount() == 0) verticalHeader()->setDefaultSectionSize(height);
@@ -47,16 +49,24 @@ void ColumnBox::set_cell(int row, int field, int height, const std::string& text
     rows_->set_cell(row, field, text);
 }
 
-void ColumnBox::remove_row(int row) { rows_->remove_row(row); }
+void ColumnBox::remove_row(int row) {
+    painting_->hold();
+    rows_->remove_row(row);
+}
 
-void ColumnBox::clear() { rows_->clear(); }
+void ColumnBox::clear() {
+    painting_->hold();
+    rows_->clear();
+}
 
 void ColumnBox::select_row(int row) {
+    painting_->hold();
     selectRow(row);
     scrollTo(rows_->index(row, 0));
 }
 
 void ColumnBox::set_colour(BoxColour which, const QColor& colour) {
+    painting_->hold();
     colours_[static_cast<size_t>(which)] = colour;
     if (which == BoxColour::background) {
         QPalette shown = palette();

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "gui/app/paint_hold.h"
 #include "gui/columns/column_box_model.h"
 #include "gui/columns/column_options.h"
 
@@ -15,6 +16,8 @@ class ColumnHeader;
 class ColumnBox : public QTableView {
     Q_OBJECT
 public:
+    // What the program changes (columns, rows, selection, colours) is painted at a pace, so that
+    // the program fills a box row by row as fast as at once.
     ColumnBox(bool horizontal_scroll_bar, const ColumnUserOptions& options);
 
     const ColumnBoxModel& rows() const { return *rows_; }
@@ -48,5 +51,6 @@ private:
 
     ColumnBoxModel* rows_;
     ColumnHeader* titles_;
+    PaintHold* painting_;
     std::array<QColor, static_cast<size_t>(BoxColour::count)> colours_;
 };

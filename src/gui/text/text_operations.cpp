@@ -29,6 +29,17 @@ int named_list(const std::string& option) {
 
 VekText* find_editor(VekInterface& app, const std::string& id) { return app.find_control<VekText>(id, "TEXTEDIT"); }
 
+namespace {
+
+// The editor that the operation is about to change.
+VekText* changed_editor(VekInterface& app, const std::string& id) {
+    VekText* editor = find_editor(app, id);
+    editor->hold_painting();
+    return editor;
+}
+
+}  // namespace
+
 void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int scroll_bars, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* editor = new VekText(scroll_bars);
@@ -40,11 +51,11 @@ void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int s
 }
 
 void TextAdd(VekInterface& app, const std::string& id, const std::string& text) {
-    find_editor(app, id)->insertPlainText(editor_text(text));
+    changed_editor(app, id)->insertPlainText(editor_text(text));
 }
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option) {
-    VekText* editor = find_editor(app, id);
+    VekText* editor = changed_editor(app, id);
     if (has_word(option, "Cut")) {
         editor->cut();
     } else if (has_word(option, "Copy")) {
@@ -65,7 +76,7 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
 }
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option, int number) {
-    VekText* editor = find_editor(app, id);
+    VekText* editor = changed_editor(app, id);
     bool on = number != 0;
     if (has_word(option, "autocomplete-start")) editor->completions().set_threshold(number - 1);
     else if (has_word(option, "has-autocompletion")) editor->completions().set_on(on);
@@ -82,13 +93,13 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
 }
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option, const std::string& text) {
-    VekText* editor = find_editor(app, id);
+    VekText* editor = changed_editor(app, id);
     if (!has_word(option, "autocomplete")) unknown_option();
     editor->completions().add(editor_text(text));
 }
 
 void TextColor(VekInterface& app, const std::string& id, const std::string& option, const std::string& word) {
-    WordColouring& rules = find_editor(app, id)->highlighter().rules();
+    WordColouring& rules = changed_editor(app, id)->highlighter().rules();
     QString shown = editor_text(word);
     if (int list = named_list(option); list >= 0) {
         rules.add_word(list, shown);
@@ -100,7 +111,7 @@ void TextColor(VekInterface& app, const std::string& id, const std::string& opti
 }
 
 void TextColor(VekInterface& app, const std::string& id, const std::string& option, int red, int green, int blue) {
-    VekText* editor = find_editor(app, id);
+    VekText* editor = changed_editor(app, id);
     QColor colour = program_colour(red, green, blue);
     VekHighlighter& highlighter = editor->highlighter();
     if (int list = named_list(option); list >= 0) {
@@ -154,7 +165,7 @@ int TextGet(VekInterface& app, const std::string& id, const std::string& option,
 }
 
 void TextClear(VekInterface& app, const std::string& id) {
-    VekText* editor = find_editor(app, id);
+    VekText* editor = changed_editor(app, id);
     // Emptied as an edit of its own, which the user can undo.
     QTextCursor cursor(editor->document());
     cursor.select(QTextCursor::Document);

@@ -30,6 +30,7 @@ bool is_typing(const QKeyEvent& key) {
 
 VekText::VekText(int scroll_bars)
     : highlighter_(new VekHighlighter(document())),
+      painting_(new PaintHold(this)),
       shown_lines_(document()),
       vertical_bar_(scroll_bars != 0 && scroll_bars != 2),
       horizontal_bar_(scroll_bars == 2 || scroll_bars == 3) {

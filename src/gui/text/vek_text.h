@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/app/paint_hold.h"
 #include "gui/text/completion_words.h"
 #include "gui/text/shown_lines.h"
 
@@ -24,6 +25,9 @@ public:
     explicit VekText(int scroll_bars);
 
     VekHighlighter& highlighter() { return *highlighter_; }
+    // Called before the program changes the editor: a program that fills it line by line paints
+    // it at a pace, not once a line.
+    void hold_painting() { painting_->hold(); }
     void set_background(const QColor& colour);
     // The colour of text that no word or character colours; the whole text is coloured again.
     void set_text_colour(const QColor& colour);
@@ -82,6 +86,7 @@ private:
     void apply_text_width();
 
     VekHighlighter* highlighter_;
+    PaintHold* painting_;
     ShownLines shown_lines_;
     CompletionWords completions_;
     bool changed_ = false;
