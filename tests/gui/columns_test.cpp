@@ -5,18 +5,14 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
-#include "gui/app/gui_error.h"
-#include "gui/app/vek_interface.h"
 #include "gui/columns/column_box.h"
 #include "gui/columns/columnbox_operations.h"
-#include "gui/windows/window_operations.h"
+#include "gui_fixture.h"
 #include "paint_counter.h"
 
 namespace {
@@ -43,54 +39,54 @@ class ColumnsTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>();
-        OpenWindow(*app, {100, 100, 499, 399}, "Main", "Main");
-        FileBox(*app, {10, 10, 389, 289}, "box", true, "Movable, resizable, popup, removable", "Main");
-        FileBoxAdd(*app, "box", "Name", 1, 300, 50, 150, "align-left");
-        FileBoxAdd(*app, "box", "Size", 2, 120, 40, 80, "Align-Right");
-        box = app->find_control<ColumnBox>("box", "COLUMNBOX");
+        gui.open();
+        WindowSet(*gui.app, "ResizeTo", 399, 299, "Main");
+        FileBox(*gui.app, {10, 10, 389, 289}, "box", true, "Movable, resizable, popup, removable", "Main");
+        FileBoxAdd(*gui.app, "box", "Name", 1, 300, 50, 150, "align-left");
+        FileBoxAdd(*gui.app, "box", "Size", 2, 120, 40, 80, "Align-Right");
+        box = gui.app->find_control<ColumnBox>("box", "COLUMNBOX");
         QVERIFY(box);
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { gui.close(); }
 
     void rows_are_added_on_demand() {
-        ColumnBoxAdd(*app, "box", 1, 1, 20, "first");
-        QCOMPARE(ColumnBoxCount(*app, "box"), 1);
-        ColumnBoxAdd(*app, "box", 2, 1, 20, "10");
-        ColumnBoxAdd(*app, "box", 2, 2, 20, "20");
-        ColumnBoxAdd(*app, "box", 1, 2, 20, "second");
-        QCOMPARE(ColumnBoxCount(*app, "box"), 2);
-        ColumnBoxAdd(*app, "box", 1, 5, 30, "third");
-        QCOMPARE(ColumnBoxCount(*app, "box"), 3);
-        QCOMPARE(ColumnBoxGet(*app, "box", 1, 2), std::string("second"));
-        QCOMPARE(ColumnBoxGet(*app, "box", 2, 2), std::string("20"));
-        QCOMPARE(ColumnBoxGet(*app, "box", 1, 3), std::string("third"));
-        QCOMPARE(ColumnBoxGet(*app, "box", 2, 3), std::string());
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "first");
+        QCOMPARE(ColumnBoxCount(*gui.app, "box"), 1);
+        ColumnBoxAdd(*gui.app, "box", 2, 1, 20, "10");
+        ColumnBoxAdd(*gui.app, "box", 2, 2, 20, "20");
+        ColumnBoxAdd(*gui.app, "box", 1, 2, 20, "second");
+        QCOMPARE(ColumnBoxCount(*gui.app, "box"), 2);
+        ColumnBoxAdd(*gui.app, "box", 1, 5, 30, "third");
+        QCOMPARE(ColumnBoxCount(*gui.app, "box"), 3);
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 1, 2), std::string("second"));
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 2, 2), std::string("20"));
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 1, 3), std::string("third"));
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 2, 3), std::string());
         QCOMPARE(box->rowHeight(0), 20);
         QCOMPARE(box->rowHeight(2), 30);
-        ColumnBoxRemove(*app, "box", 1);
-        QCOMPARE(ColumnBoxGet(*app, "box", 1, 1), std::string("second"));
-        FileBoxClear(*app, "box");
-        QCOMPARE(ColumnBoxCount(*app, "box"), 0);
+        ColumnBoxRemove(*gui.app, "box", 1);
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 1, 1), std::string("second"));
+        FileBoxClear(*gui.app, "box");
+        QCOMPARE(ColumnBoxCount(*gui.app, "box"), 0);
         QCOMPARE(box->horizontalHeader()->count(), 2);
     }
 
     // A column added after a row was made shows nothing in it until its cell is set.
     void columns_added_later() {
-        ColumnBoxAdd(*app, "box", 1, 1, 20, "old");
-        FileBoxAdd(*app, "box", "Kind", 3, 100, 10, 60, "");
-        ColumnBoxAdd(*app, "box", 1, 2, 20, "new");
-        QCOMPARE(ColumnBoxGet(*app, "box", 3, 2), std::string());
-        expect_failure([&] { ColumnBoxGet(*app, "box", 3, 1); }, "Column not found");
-        ColumnBoxAdd(*app, "box", 3, 1, 20, "set");
-        QCOMPARE(ColumnBoxGet(*app, "box", 3, 1), std::string("set"));
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "old");
+        FileBoxAdd(*gui.app, "box", "Kind", 3, 100, 10, 60, "");
+        ColumnBoxAdd(*gui.app, "box", 1, 2, 20, "new");
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 3, 2), std::string());
+        QCOMPARE(failure_of([&] { ColumnBoxGet(*gui.app, "box", 3, 1); }), QString("Column not found"));
+        ColumnBoxAdd(*gui.app, "box", 3, 1, 20, "set");
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 3, 1), std::string("set"));
         QCOMPARE(box->model()->data(box->model()->index(0, 2)).toString(), QString("set"));
     }
 
     void widths_and_limits() {
         QCOMPARE(box->columnWidth(0), 150);
         QCOMPARE(box->columnWidth(1), 80);
-        FileBoxAdd(*app, "box", "Wide", 3, 100, 10, 500, "");
+        FileBoxAdd(*gui.app, "box", "Wide", 3, 100, 10, 500, "");
         QCOMPARE(box->columnWidth(2), 100);
         QHeaderView* titles = box->horizontalHeader();
         drag(titles, border_of(titles, 0), border_of(titles, 0) + QPoint(400, 0));
@@ -102,39 +98,39 @@ private slots:
     void mouse_and_keys_report_rows() {
         fill(3);
         click_row(1);
-        QCOMPARE(app->GetMessageString(), std::string("box:_Select:2|"));
+        QCOMPARE(gui.app->GetMessageString(), std::string("box:_Select:2|"));
         click_row(1);
-        QCOMPARE(app->GetMessageString(), std::string());
+        QCOMPARE(gui.app->GetMessageString(), std::string());
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, row_centre(2));
-        QCOMPARE(app->GetMessageString(), std::string("box:_Select:3|box:_Invoke:3|"));
+        QCOMPARE(gui.app->GetMessageString(), std::string("box:_Select:3|box:_Invoke:3|"));
         QTest::keyClick(box, Qt::Key_Up);
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(app->GetMessageString(), std::string("box:_Select:2|box:_Invoke:2|"));
+        QCOMPARE(gui.app->GetMessageString(), std::string("box:_Select:2|box:_Invoke:2|"));
         // Unselecting reports nothing, and nothing is invoked without a selection.
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier, row_centre(1));
         QVERIFY(box->selectionModel()->selectedRows().isEmpty());
         QTest::keyClick(box, Qt::Key_Enter);
-        QCOMPARE(app->GetMessageString(), std::string());
+        QCOMPARE(gui.app->GetMessageString(), std::string());
     }
 
     void the_program_selects_and_scrolls() {
         fill(200);
-        ColumnBoxSelect(*app, "box", 150);
-        QCOMPARE(app->GetMessageString(), std::string("box:_Select:150|"));
+        ColumnBoxSelect(*gui.app, "box", 150);
+        QCOMPARE(gui.app->GetMessageString(), std::string("box:_Select:150|"));
         QVERIFY(box->viewport()->rect().contains(box->visualRect(box->model()->index(149, 0))));
-        ColumnBoxSelect(*app, "box", 1);
+        ColumnBoxSelect(*gui.app, "box", 1);
         QCOMPARE(box->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(app->GetMessageString(), std::string("box:_Select:1|"));
+        QCOMPARE(gui.app->GetMessageString(), std::string("box:_Select:1|"));
     }
 
     // Sorting by the user is off: a click on a title leaves the rows as they are.
     void titles_do_not_sort() {
-        ColumnBoxAdd(*app, "box", 1, 1, 20, "pear");
-        ColumnBoxAdd(*app, "box", 1, 2, 20, "Apple");
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "pear");
+        ColumnBoxAdd(*gui.app, "box", 1, 2, 20, "Apple");
         QHeaderView* titles = box->horizontalHeader();
         QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(titles->sectionViewportPosition(0) + 40, 5));
-        QCOMPARE(ColumnBoxGet(*app, "box", 1, 1), std::string("pear"));
-        QCOMPARE(app->GetMessageString(), std::string());
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 1, 1), std::string("pear"));
+        QCOMPARE(gui.app->GetMessageString(), std::string());
     }
 
     void user_moves_and_removes_columns() {
@@ -158,10 +154,10 @@ private slots:
     }
 
     void without_user_options_the_columns_stay() {
-        FileBox(*app, {10, 10, 389, 289}, "plain", false, "", "Main");
-        FileBoxAdd(*app, "plain", "A", 1, 300, 50, 150, "");
-        FileBoxAdd(*app, "plain", "B", 2, 300, 50, 150, "");
-        auto* plain = app->find_control<ColumnBox>("plain", "COLUMNBOX");
+        FileBox(*gui.app, {10, 10, 389, 289}, "plain", false, "", "Main");
+        FileBoxAdd(*gui.app, "plain", "A", 1, 300, 50, 150, "");
+        FileBoxAdd(*gui.app, "plain", "B", 2, 300, 50, 150, "");
+        auto* plain = gui.app->find_control<ColumnBox>("plain", "COLUMNBOX");
         plain->raise();
         QHeaderView* titles = plain->horizontalHeader();
         drag(titles, border_of(titles, 0), border_of(titles, 0) + QPoint(60, 0));
@@ -199,12 +195,12 @@ private slots:
         if (where == "absolute") write_image(path = current.filePath(name), Qt::red);
         QString previous = QDir::currentPath();
         QDir::setCurrent(current.path());
-        FileBoxAdd(*app, "box", "Icon", 3, 200, 20, 100, alignment.toStdString());
+        FileBoxAdd(*gui.app, "box", "Icon", 3, 200, 20, 100, alignment.toStdString());
         std::string text = "__Icon__=" + path.toStdString();
-        ColumnBoxAdd(*app, "box", 3, 1, 20, text);
+        ColumnBoxAdd(*gui.app, "box", 3, 1, 20, text);
         QDir::setCurrent(previous);
         QFile::remove(beside_program);
-        QCOMPARE(ColumnBoxGet(*app, "box", 3, 1), text);
+        QCOMPARE(ColumnBoxGet(*gui.app, "box", 3, 1), text);
 
         QRect cell = box->visualRect(box->model()->index(0, 2));
         QImage image = box->viewport()->grab().toImage();
@@ -238,8 +234,8 @@ private slots:
         QFETCH(bool, in_text);
         QFETCH(bool, only_there);
         // Full blocks, which show their colour without the blending of letters' edges.
-        for (int added = 1; added <= 2; ++added) ColumnBoxAdd(*app, "box", 1, added, 20, "\u2588\u2588\u2588");
-        ColumnBoxSelect(*app, "box", 1);
+        for (int added = 1; added <= 2; ++added) ColumnBoxAdd(*gui.app, "box", 1, added, 20, "\u2588\u2588\u2588");
+        ColumnBoxSelect(*gui.app, "box", 1);
         QWidget* window = box->window();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -247,7 +243,7 @@ private slots:
         else box->clearFocus();
         QCOMPARE(box->hasFocus(), focused);
         QColor chosen(10, 200, 30);
-        ColumnBoxColor(*app, "box", option.toStdString(), chosen.red(), chosen.green(), chosen.blue());
+        ColumnBoxColor(*gui.app, "box", option.toStdString(), chosen.red(), chosen.green(), chosen.blue());
         QImage image = box->viewport()->grab().toImage();
         auto area_of = [&](int shown) {
             QRect cell = shown < 0 ? QRect(0, 60, 100, 40) : box->visualRect(box->model()->index(shown, 0));
@@ -259,7 +255,7 @@ private slots:
 
     // A text too long for its column is shortened within it, not drawn across the next one.
     void long_texts_stay_in_their_column() {
-        ColumnBoxAdd(*app, "box", 1, 1, 20, std::string(200, 'W'));
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, std::string(200, 'W'));
         QImage image = box->viewport()->grab().toImage();
         QRect name = box->visualRect(box->model()->index(0, 0));
         QRect beyond(name.right() - 5, name.top() + 2, 5 + box->columnWidth(1), name.height() - 5);
@@ -275,7 +271,7 @@ private slots:
         PaintCounter paints;
         box->viewport()->installEventFilter(&paints);
         for (int row = 1; row <= 500; ++row) {
-            ColumnBoxAdd(*app, "box", 1, row, 20, "row");
+            ColumnBoxAdd(*gui.app, "box", 1, row, 20, "row");
             QCoreApplication::processEvents();
         }
         QVERIFY2(paints.count < 50, qPrintable(QString("%1 paintings").arg(paints.count)));
@@ -285,11 +281,11 @@ private slots:
 
     // Whatever the window's layout, a column box stretches with its parent.
     void box_follows_every_side() {
-        WindowSet(*app, "ResizeTo", 399, 299, "Main");
-        SetLayout(*app, "none", "Main");
-        FileBox(*app, {10, 10, 109, 109}, "other", false, "", "Main");
-        QWidget* other = app->find_control<ColumnBox>("other", "COLUMNBOX");
-        WindowSet(*app, "ResizeTo", 499, 399, "Main");
+        WindowSet(*gui.app, "ResizeTo", 399, 299, "Main");
+        SetLayout(*gui.app, "none", "Main");
+        FileBox(*gui.app, {10, 10, 109, 109}, "other", false, "", "Main");
+        QWidget* other = gui.app->find_control<ColumnBox>("other", "COLUMNBOX");
+        WindowSet(*gui.app, "ResizeTo", 499, 399, "Main");
         QCOMPARE(other->geometry(), QRect(QPoint(10, 10), QPoint(209, 209)));
     }
 
@@ -309,25 +305,25 @@ private slots:
     void failures() {
         QFETCH(int, operation);
         QFETCH(QString, message);
-        ColumnBoxAdd(*app, "box", 1, 1, 20, "only");
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "only");
         const std::function<void()> operations[] = {
-            [&] { ColumnBoxCount(*app, "nothing"); },
-            [&] { ColumnBoxRemove(*app, "box", 2); },
-            [&] { ColumnBoxGet(*app, "box", 1, 0); },
-            [&] { ColumnBoxSelect(*app, "box", 2); },
-            [&] { ColumnBoxGet(*app, "box", 3, 1); },
-            [&] { ColumnBoxAdd(*app, "box", 3, 1, 20, "x"); },
-            [&] { ColumnBoxAdd(*app, "box", 0, 1, 20, "x"); },
-            [&] { ColumnBoxColor(*app, "box", "border", 1, 2, 3); },
-            [&] { FileBox(*app, {0, 0, 9, 9}, "inner", false, "", "box"); },
+            [&] { ColumnBoxCount(*gui.app, "nothing"); },
+            [&] { ColumnBoxRemove(*gui.app, "box", 2); },
+            [&] { ColumnBoxGet(*gui.app, "box", 1, 0); },
+            [&] { ColumnBoxSelect(*gui.app, "box", 2); },
+            [&] { ColumnBoxGet(*gui.app, "box", 3, 1); },
+            [&] { ColumnBoxAdd(*gui.app, "box", 3, 1, 20, "x"); },
+            [&] { ColumnBoxAdd(*gui.app, "box", 0, 1, 20, "x"); },
+            [&] { ColumnBoxColor(*gui.app, "box", "border", 1, 2, 3); },
+            [&] { FileBox(*gui.app, {0, 0, 9, 9}, "inner", false, "", "box"); },
         };
-        expect_failure(operations[operation], message);
+        QCOMPARE(failure_of(operations[operation]), message);
     }
 
 private:
     void fill(int rows) {
-        for (int row = 1; row <= rows; ++row) ColumnBoxAdd(*app, "box", 1, row, 20, "row " + std::to_string(row));
-        app->GetMessageString();
+        for (int row = 1; row <= rows; ++row) ColumnBoxAdd(*gui.app, "box", 1, row, 20, "row " + std::to_string(row));
+        gui.app->GetMessageString();
     }
     QPoint row_centre(int row) const { return box->visualRect(box->model()->index(row, 0)).center(); }
     void click_row(int row) { QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, row_centre(row)); }
@@ -352,16 +348,8 @@ private:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), titles->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(titles->viewport(), &event);
     }
-    static void expect_failure(const std::function<void()>& operation, const QString& message) {
-        try {
-            operation();
-            QFAIL("the operation did not fail");
-        } catch (const GuiError& error) {
-            QCOMPARE(QString(error.what()), message);
-        }
-    }
 
-    std::unique_ptr<VekInterface> app;
+    GuiFixture gui;
     ColumnBox* box = nullptr;
 };
 

@@ -11,11 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "gui/app/gui_error.h"
-#include "gui/app/vek_interface.h"
 #include "gui/text/text_operations.h"
 #include "gui/text/vek_text.h"
-#include "gui/windows/window_operations.h"
+#include "gui_fixture.h"
 #include "paint_counter.h"
 
 namespace {
@@ -37,13 +35,13 @@ class TextTest : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<VekInterface>();
-        OpenWindow(*app, {100, 100, 499, 399}, "Main", "Main");
-        TextEdit(*app, {10, 10, 389, 289}, "ed", 3, "Main");
-        editor = find_editor(*app, "ed");
+        gui.open();
+        WindowSet(*gui.app, "ResizeTo", 399, 299, "Main");
+        TextEdit(*gui.app, {10, 10, 389, 289}, "ed", 3, "Main");
+        editor = find_editor(*gui.app, "ed");
         QVERIFY(editor);
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { gui.close(); }
 
     // Word lists as "N word" (N from 1 to 4) and characters as "c X".
     void colouring_data() {
@@ -72,26 +70,26 @@ private slots:
         QFETCH(QString, colours);
         for (const QString& rule : rules) {
             std::string option = rule[0] == 'c' ? "char-color" : "Color" + rule.left(1).toStdString();
-            TextColor(*app, "ed", option, rule.mid(2).toStdString());
+            TextColor(*gui.app, "ed", option, rule.mid(2).toStdString());
         }
-        TextSet(*app, "ed", "color-case-sensitive", case_sensitive);
-        TextAdd(*app, "ed", text.toStdString());
+        TextSet(*gui.app, "ed", "color-case-sensitive", case_sensitive);
+        TextAdd(*gui.app, "ed", text.toStdString());
         QCOMPARE(colours_of_line(1), colours);
-        TextClear(*app, "ed");
+        TextClear(*gui.app, "ed");
         QTest::keyClicks(editor, text);
         QCOMPARE(editor->toPlainText(), text);
         QCOMPARE(colours_of_line(1), colours);
     }
 
     void colours_follow_edits() {
-        TextColor(*app, "ed", "Color1", "print");
+        TextColor(*gui.app, "ed", "Color1", "print");
         QTest::keyClicks(editor, "prin");
         QCOMPARE(colours_of_line(1), QString("...."));
         QTest::keyClick(editor, 't');
         QCOMPARE(colours_of_line(1), QString("11111"));
         QTest::keyClick(editor, Qt::Key_Backspace);
         QCOMPARE(colours_of_line(1), QString("...."));
-        TextSet(*app, "ed", "Select-All");
+        TextSet(*gui.app, "ed", "Select-All");
         QTest::keyClicks(editor, "print print");
         set_cursor(6);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -99,16 +97,16 @@ private slots:
         QCOMPARE(colours_of_line(2), QString("11111"));
         editor->moveCursor(QTextCursor::End);
         // A new word colours the lines changed from then on.
-        TextAdd(*app, "ed", " goto");
-        TextColor(*app, "ed", "Color2", "goto");
+        TextAdd(*gui.app, "ed", " goto");
+        TextColor(*gui.app, "ed", "Color2", "goto");
         QCOMPARE(colours_of_line(2), QString("11111....."));
         QTest::keyClick(editor, ' ');
         QCOMPARE(colours_of_line(2), QString("11111.2222."));
         // A new colour colours the whole text again.
-        TextColor(*app, "ed", "color1", 10, 20, 30);
+        TextColor(*gui.app, "ed", "color1", 10, 20, 30);
         QCOMPARE(format_colour(1, 0), QColor(10, 20, 30));
         QCOMPARE(format_colour(2, 0), QColor(10, 20, 30));
-        TextColor(*app, "ed", "textcolor", 300, 40, -5);
+        TextColor(*gui.app, "ed", "textcolor", 300, 40, -5);
         QCOMPARE(format_colour(1, 5), QColor(255, 40, 0));
         QCOMPARE(editor->palette().color(QPalette::Text), QColor(255, 40, 0));
     }
@@ -138,31 +136,31 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, text);
         QFETCH(QString, selected);
-        for (const QString& word : words) TextSet(*app, "ed", "autocomplete", word.toStdString());
-        if (start) TextSet(*app, "ed", "Autocomplete-Start", start);
-        TextSet(*app, "ed", "has-autocompletion", on);
+        for (const QString& word : words) TextSet(*gui.app, "ed", "autocomplete", word.toStdString());
+        if (start) TextSet(*gui.app, "ed", "Autocomplete-Start", start);
+        TextSet(*gui.app, "ed", "has-autocompletion", on);
         QTest::keyClicks(editor, keys);
         QCOMPARE(editor->toPlainText(), text);
         QCOMPARE(editor->textCursor().selectedText(), selected);
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
     }
 
     void find_wraps_around() {
-        TextAdd(*app, "ed", "one two\nthree one");
+        TextAdd(*gui.app, "ed", "one two\nthree one");
         set_cursor(0);
-        QCOMPARE(TextGet(*app, "ed", "find", "one"), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "find", "one"), 1);
         QCOMPARE(editor->textCursor().selectionStart(), 0);
-        QCOMPARE(TextGet(*app, "ed", "find", "one"), 2);
+        QCOMPARE(TextGet(*gui.app, "ed", "find", "one"), 2);
         QCOMPARE(editor->textCursor().selectionStart(), 14);
-        QCOMPARE(TextGet(*app, "ed", "find", "one"), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "find", "one"), 1);
         QCOMPARE(editor->textCursor().selectionStart(), 0);
-        QCOMPARE(TextGet(*app, "ed", "case-sensitive-find", "ONE"), -1);
+        QCOMPARE(TextGet(*gui.app, "ed", "case-sensitive-find", "ONE"), -1);
         QCOMPARE(editor->textCursor().selectedText(), QString("one"));
-        QCOMPARE(TextGet(*app, "ed", "Find", "ONE"), 2);
-        QCOMPARE(TextGet(*app, "ed", "find", "two\nthree"), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "Find", "ONE"), 2);
+        QCOMPARE(TextGet(*gui.app, "ed", "find", "two\nthree"), 1);
         QCOMPARE(editor->textCursor().selectionStart(), 4);
-        QCOMPARE(TextGet(*app, "ed", "find-next"), -1);
-        QCOMPARE(TextGet(*app, "ed", "case-sensitive-find-next"), -1);
+        QCOMPARE(TextGet(*gui.app, "ed", "find-next"), -1);
+        QCOMPARE(TextGet(*gui.app, "ed", "case-sensitive-find-next"), -1);
     }
 
     void line_counts_data() {
@@ -181,22 +179,22 @@ private slots:
         QFETCH(int, lines);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        TextAdd(*app, "ed", text.toStdString());
-        QCOMPARE(TextGet(*app, "ed", "countlines"), lines);
-        QCOMPARE(QString::fromStdString(TextGet(*app, "ed", 1)), first);
-        QCOMPARE(QString::fromStdString(TextGet(*app, "ed", lines)), last);
-        QCOMPARE(TextGet(*app, "ed", lines + 1), std::string());
-        QCOMPARE(TextGet(*app, "ed", 0), std::string());
-        QCOMPARE(QString::fromStdString(TextGet(*app, "ed")), text);
+        TextAdd(*gui.app, "ed", text.toStdString());
+        QCOMPARE(TextGet(*gui.app, "ed", "countlines"), lines);
+        QCOMPARE(QString::fromStdString(TextGet(*gui.app, "ed", 1)), first);
+        QCOMPARE(QString::fromStdString(TextGet(*gui.app, "ed", lines)), last);
+        QCOMPARE(TextGet(*gui.app, "ed", lines + 1), std::string());
+        QCOMPARE(TextGet(*gui.app, "ed", 0), std::string());
+        QCOMPARE(QString::fromStdString(TextGet(*gui.app, "ed")), text);
     }
 
     void select_line() {
-        TextAdd(*app, "ed", "a\nbb\nccc");
-        TextSet(*app, "ed", "select", 2);
+        TextAdd(*gui.app, "ed", "a\nbb\nccc");
+        TextSet(*gui.app, "ed", "select", 2);
         QCOMPARE(editor->textCursor().selectedText(), QString("bb"));
-        TextSet(*app, "ed", "select", 3);
+        TextSet(*gui.app, "ed", "select", 3);
         QCOMPARE(editor->textCursor().selectedText(), QString("ccc"));
-        TextSet(*app, "ed", "select", 9);
+        TextSet(*gui.app, "ed", "select", 9);
         QCOMPARE(editor->textCursor().position(), 8);
         QVERIFY(!editor->textCursor().hasSelection());
     }
@@ -239,53 +237,53 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, position);
         QFETCH(bool, changed);
-        TextAdd(*app, "ed", "ab");
-        TextSet(*app, "ed", "changed", 0);
-        if (position < 0) TextSet(*app, "ed", "select-all");
+        TextAdd(*gui.app, "ed", "ab");
+        TextSet(*gui.app, "ed", "changed", 0);
+        if (position < 0) TextSet(*gui.app, "ed", "select-all");
         else set_cursor(position);
         QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(TextGet(*app, "ed", "HasChanged"), changed ? 1 : 0);
+        QCOMPARE(TextGet(*gui.app, "ed", "HasChanged"), changed ? 1 : 0);
     }
 
     void changed_by_the_program() {
-        TextAdd(*app, "ed", "hello");
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 1);
-        TextSet(*app, "ed", "changed", 0);
-        TextSet(*app, "ed", "Select-All");
-        TextSet(*app, "ed", "Copy");
-        TextSet(*app, "ed", "Cut");
+        TextAdd(*gui.app, "ed", "hello");
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
+        TextSet(*gui.app, "ed", "changed", 0);
+        TextSet(*gui.app, "ed", "Select-All");
+        TextSet(*gui.app, "ed", "Copy");
+        TextSet(*gui.app, "ed", "Cut");
         QCOMPARE(editor->toPlainText(), QString());
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 0);
-        TextSet(*app, "ed", "Paste");
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 0);
+        TextSet(*gui.app, "ed", "Paste");
         QCOMPARE(editor->toPlainText(), QString("hello"));
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 1);
-        TextSet(*app, "ed", "changed", 0);
-        TextSet(*app, "ed", "select", 1);
-        TextSet(*app, "ed", "Clear");
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
+        TextSet(*gui.app, "ed", "changed", 0);
+        TextSet(*gui.app, "ed", "select", 1);
+        TextSet(*gui.app, "ed", "Clear");
         QCOMPARE(editor->toPlainText(), QString());
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 0);
-        TextClear(*app, "ed");
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 1);
-        TextSet(*app, "ed", "changed", 0);
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 0);
+        TextClear(*gui.app, "ed");
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
+        TextSet(*gui.app, "ed", "changed", 0);
         editor->setReadOnly(true);
         QTest::keyClicks(editor, "x");
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 0);
-        TextSet(*app, "ed", "editable", 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 0);
+        TextSet(*gui.app, "ed", "editable", 1);
         QTest::keyClicks(editor, "x");
-        QCOMPARE(TextGet(*app, "ed", "haschanged"), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
     }
 
     void clipboard_and_undo() {
-        TextAdd(*app, "ed", "hello");
-        TextSet(*app, "ed", "select-all");
-        TextSet(*app, "ed", "cut");
+        TextAdd(*gui.app, "ed", "hello");
+        TextSet(*gui.app, "ed", "select-all");
+        TextSet(*gui.app, "ed", "cut");
         QCOMPARE(QApplication::clipboard()->text(), QString("hello"));
         QCOMPARE(editor->toPlainText(), QString());
-        TextSet(*app, "ed", "undo");
+        TextSet(*gui.app, "ed", "undo");
         QCOMPARE(editor->toPlainText(), QString("hello"));
         set_cursor(5);
-        TextSet(*app, "ed", "paste");
-        QCOMPARE(TextGet(*app, "ed"), std::string("hellohello"));
+        TextSet(*gui.app, "ed", "paste");
+        QCOMPARE(TextGet(*gui.app, "ed"), std::string("hellohello"));
     }
 
     // In `say "hi", x+1` (13 characters), from a selection, Control and an arrow, with Shift or not.
@@ -315,7 +313,7 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(int, start);
         QFETCH(int, end);
-        TextAdd(*app, "ed", "say \"hi\", x+1");
+        TextAdd(*gui.app, "ed", "say \"hi\", x+1");
         QTextCursor cursor = editor->textCursor();
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -329,52 +327,52 @@ private slots:
         QTest::keyClicks(editor, "  ab");
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(editor->toPlainText(), QString("  ab\n"));
-        TextSet(*app, "ed", "autoindent", 1);
+        TextSet(*gui.app, "ed", "autoindent", 1);
         QTest::keyClicks(editor, "\t cd");
         QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClicks(editor, "e");
-        QCOMPARE(TextGet(*app, "ed"), std::string("  ab\n\t cd\n\t e"));
-        QCOMPARE(TextGet(*app, "ed", "countlines"), 3);
+        QCOMPARE(TextGet(*gui.app, "ed"), std::string("  ab\n\t cd\n\t e"));
+        QCOMPARE(TextGet(*gui.app, "ed", "countlines"), 3);
     }
 
     // A text line of 60 words wraps into several shown lines.
     void shown_lines_wrap() {
         QString words = QString("word ").repeated(60);
-        TextAdd(*app, "ed", (words + "\nlast").toStdString());
+        TextAdd(*gui.app, "ed", (words + "\nlast").toStdString());
         int shown = shown_line_count();
         QVERIFY(shown > 3);
-        QCOMPARE(TextGet(*app, "ed", "countlines"), 2);
-        TextSet(*app, "ed", "gotoline", shown);
-        QCOMPARE(TextGet(*app, "ed", "currentline"), shown);
+        QCOMPARE(TextGet(*gui.app, "ed", "countlines"), 2);
+        TextSet(*gui.app, "ed", "gotoline", shown);
+        QCOMPARE(TextGet(*gui.app, "ed", "currentline"), shown);
         QCOMPARE(editor->textCursor().block().text(), QString("last"));
-        TextSet(*app, "ed", "gotoline", 2);
-        QCOMPARE(TextGet(*app, "ed", "currentline"), 2);
+        TextSet(*gui.app, "ed", "gotoline", 2);
+        QCOMPARE(TextGet(*gui.app, "ed", "currentline"), 2);
         QCOMPARE(editor->textCursor().block().blockNumber(), 0);
-        QVERIFY(TextGet(*app, "ed", "line-width", 0) <= editor->viewport()->width());
-        QVERIFY(TextGet(*app, "ed", "line-height", 1) > 0);
-        QCOMPARE(TextGet(*app, "ed", "line-width", shown), 0.0);
-        QCOMPARE(TextGet(*app, "ed", "line-height", -1), 0.0);
+        QVERIFY(TextGet(*gui.app, "ed", "line-width", 0) <= editor->viewport()->width());
+        QVERIFY(TextGet(*gui.app, "ed", "line-height", 1) > 0);
+        QCOMPARE(TextGet(*gui.app, "ed", "line-width", shown), 0.0);
+        QCOMPARE(TextGet(*gui.app, "ed", "line-height", -1), 0.0);
         // Narrower text wraps into more lines; without wrapping each text line is one shown line.
-        TextSet(*app, "ed", "textwidth", 100);
+        TextSet(*gui.app, "ed", "textwidth", 100);
         QVERIFY(shown_line_count() > shown);
-        QVERIFY(TextGet(*app, "ed", "line-width", 0) <= 100);
-        TextSet(*app, "ed", "wordwrap", 0);
+        QVERIFY(TextGet(*gui.app, "ed", "line-width", 0) <= 100);
+        TextSet(*gui.app, "ed", "wordwrap", 0);
         QCOMPARE(shown_line_count(), 2);
-        QVERIFY(TextGet(*app, "ed", "line-width", 0) > 290 * editor->fontMetrics().horizontalAdvance(QChar('w')));
-        TextSet(*app, "ed", "gotoline", 2);
-        QCOMPARE(TextGet(*app, "ed", "currentline"), 2);
+        QVERIFY(TextGet(*gui.app, "ed", "line-width", 0) > 290 * editor->fontMetrics().horizontalAdvance(QChar('w')));
+        TextSet(*gui.app, "ed", "gotoline", 2);
+        QCOMPARE(TextGet(*gui.app, "ed", "currentline"), 2);
     }
 
     // Lines far below the screen are counted right once wrapping makes them several.
     void shown_lines_below_the_screen() {
         QString text;
         for (int line = 0; line < 400; ++line) text += QString("line %1 ").arg(line).repeated(line % 3 == 0 ? 12 : 1) + "\n";
-        TextAdd(*app, "ed", text.toStdString());
-        TextSet(*app, "ed", "select", 400);
-        int below = TextGet(*app, "ed", "currentline");
+        TextAdd(*gui.app, "ed", text.toStdString());
+        TextSet(*gui.app, "ed", "select", 400);
+        int below = TextGet(*gui.app, "ed", "currentline");
         QVERIFY(below > 500);
-        TextSet(*app, "ed", "gotoline", 1);
-        TextSet(*app, "ed", "gotoline", below);
+        TextSet(*gui.app, "ed", "gotoline", 1);
+        TextSet(*gui.app, "ed", "gotoline", below);
         QCOMPARE(editor->textCursor().blockNumber(), 399);
     }
 
@@ -392,10 +390,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, vertical);
         QFETCH(bool, horizontal);
-        TextEdit(*app, {0, 0, 199, 99}, "other", type, "Main");
-        VekText* other = find_editor(*app, "other");
-        TextSet(*app, "other", "wordwrap", 0);
-        TextAdd(*app, "other", (QString("x").repeated(300) + QString("\n").repeated(100)).toStdString());
+        TextEdit(*gui.app, {0, 0, 199, 99}, "other", type, "Main");
+        VekText* other = find_editor(*gui.app, "other");
+        TextSet(*gui.app, "other", "wordwrap", 0);
+        TextAdd(*gui.app, "other", (QString("x").repeated(300) + QString("\n").repeated(100)).toStdString());
         // The lines' widths are known once the editor has painted them.
         QTRY_VERIFY(other->updatesEnabled());
         QCoreApplication::processEvents();
@@ -406,31 +404,28 @@ private slots:
         bool present[] = {vertical, horizontal};
         int expected[] = {static_cast<int>(10 * other->line_height(0)), 20};
         for (int which = 0; which < 2; ++which) {
-            try {
-                QCOMPARE(TextGet(*app, "other", queries[which].first), expected[which]);
-                QVERIFY(present[which]);
-            } catch (const GuiError& error) {
-                QVERIFY(!present[which]);
-                QCOMPARE(QString(error.what()), QString(queries[which].second));
-            }
+            int value = -1;
+            QString failure = failure_of([&] { value = TextGet(*gui.app, "other", queries[which].first); });
+            QCOMPARE(failure, present[which] ? QString() : QString(queries[which].second));
+            if (present[which]) QCOMPARE(value, expected[which]);
         }
     }
 
     void options() {
-        TextSet(*app, "ed", "tabwidth", 40);
+        TextSet(*gui.app, "ed", "tabwidth", 40);
         QCOMPARE(editor->tabStopDistance(), 40.0);
-        TextSet(*app, "ed", "editable", 0);
+        TextSet(*gui.app, "ed", "editable", 0);
         QVERIFY(editor->isReadOnly());
         QTest::keyClicks(editor, "x");
         QCOMPARE(editor->toPlainText(), QString());
-        TextColor(*app, "ed", "bgcolor", 0, 128, 0);
+        TextColor(*gui.app, "ed", "bgcolor", 0, 128, 0);
         QImage shown = editor->viewport()->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(0, 128, 0));
     }
 
     void printable_document_keeps_colours() {
-        TextColor(*app, "ed", "Color2", "end");
-        TextAdd(*app, "ed", "x\nthe end");
+        TextColor(*gui.app, "ed", "Color2", "end");
+        TextAdd(*gui.app, "ed", "x\nthe end");
         std::unique_ptr<QTextDocument> copy = editor->printable_document();
         QCOMPARE(copy->toPlainText(), QString("x\nthe end"));
         QTextCursor at(copy.get());
@@ -448,7 +443,7 @@ private slots:
         PaintCounter paints;
         editor->viewport()->installEventFilter(&paints);
         for (int line = 1; line <= 500; ++line) {
-            TextAdd(*app, "ed", "a line\n");
+            TextAdd(*gui.app, "ed", "a line\n");
             QCoreApplication::processEvents();
         }
         QVERIFY2(paints.count < 50, qPrintable(QString("%1 paintings").arg(paints.count)));
@@ -474,23 +469,18 @@ private slots:
         QFETCH(int, operation);
         QFETCH(QString, message);
         const std::function<void()> operations[] = {
-            [&] { TextAdd(*app, "nothing", "x"); },
-            [&] { TextSet(*app, "ed", "Redo"); },
-            [&] { TextSet(*app, "ed", "linewrap", 1); },
-            [&] { TextSet(*app, "ed", "complete", "x"); },
-            [&] { TextColor(*app, "ed", "Color5", "x"); },
-            [&] { TextColor(*app, "ed", "fgcolor", 1, 2, 3); },
-            [&] { TextGet(*app, "ed", "lines"); },
-            [&] { TextGet(*app, "ed", "line-length", 1); },
-            [&] { TextGet(*app, "ed", "search", "x"); },
-            [&] { TextGet(*app, "Main"); },
+            [&] { TextAdd(*gui.app, "nothing", "x"); },
+            [&] { TextSet(*gui.app, "ed", "Redo"); },
+            [&] { TextSet(*gui.app, "ed", "linewrap", 1); },
+            [&] { TextSet(*gui.app, "ed", "complete", "x"); },
+            [&] { TextColor(*gui.app, "ed", "Color5", "x"); },
+            [&] { TextColor(*gui.app, "ed", "fgcolor", 1, 2, 3); },
+            [&] { TextGet(*gui.app, "ed", "lines"); },
+            [&] { TextGet(*gui.app, "ed", "line-length", 1); },
+            [&] { TextGet(*gui.app, "ed", "search", "x"); },
+            [&] { TextGet(*gui.app, "Main"); },
         };
-        try {
-            operations[operation]();
-            QFAIL("the operation did not fail");
-        } catch (const GuiError& error) {
-            QCOMPARE(QString(error.what()), message);
-        }
+        QCOMPARE(failure_of(operations[operation]), message);
     }
 
 private:
@@ -516,11 +506,11 @@ private:
     // The shown lines, as the program measures them: up to the first without a width.
     int shown_line_count() {
         int lines = 0;
-        while (TextGet(*app, "ed", "line-height", lines) > 0) ++lines;
+        while (TextGet(*gui.app, "ed", "line-height", lines) > 0) ++lines;
         return lines;
     }
 
-    std::unique_ptr<VekInterface> app;
+    GuiFixture gui;
     VekText* editor = nullptr;
 };
 

@@ -85,7 +85,7 @@ QWidget* named_below(QWidget* widget, const QString& name) {
 
 }  // namespace
 
-QWidget* VekInterface::search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const {
+QWidget* VekInterface::search_controls(const std::string& id, const std::function<bool(QWidget*)>& accepts) const {
     QString name = identifier_name(id);
     for (const VekList::Entry& entry : registry_.entries()) {
         auto* view = qobject_cast<VekView*>(entry.view.data());
@@ -94,6 +94,13 @@ QWidget* VekInterface::search_controls(const std::string& id, bool (*accepts)(QW
         if (named && accepts(named)) return named;
     }
     return nullptr;
+}
+
+QWidget* VekInterface::find_control(const std::string& id, const char* type,
+                                    const std::function<bool(QWidget*)>& accepts) const {
+    QWidget* found = search_controls(id, accepts);
+    if (!found) Error(id, type);
+    return found;
 }
 
 QWidget* VekInterface::find_any(const std::string& id) const {

@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,10 +52,11 @@ public:
     // of registration; the first view below which one lies wins. Error(id, type) when none is.
     template <typename Kind>
     Kind* find_control(const std::string& id, const char* type) const {
-        QWidget* found = search_controls(id, [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; });
-        if (!found) Error(id, type);
-        return static_cast<Kind*>(found);
+        auto of_kind = [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; };
+        return static_cast<Kind*>(find_control(id, type, of_kind));
     }
+    // The same search for a control that `accepts`, where its class alone does not tell.
+    QWidget* find_control(const std::string& id, const char* type, const std::function<bool(QWidget*)>& accepts) const;
     // The view or control of that identifier, of any kind; null when there is none.
     QWidget* find_any(const std::string& id) const;
     // Unregisters and destroys everything below the widget.
@@ -77,7 +79,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const;
+    QWidget* search_controls(const std::string& id, const std::function<bool(QWidget*)>& accepts) const;
 
     VekList registry_;
     MessageQueue queue_;

@@ -15,6 +15,16 @@ void ResizeFollower::attach(QWidget* child, int mode) {
     connect(child, &QObject::destroyed, follower, [follower, child] { follower->placements_.remove(child); });
 }
 
+void ResizeFollower::replaced(QWidget* child) {
+    QWidget* parent = child->parentWidget();
+    auto* follower = parent ? parent->findChild<ResizeFollower*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!follower) return;
+    auto placement = follower->placements_.find(child);
+    if (placement == follower->placements_.end()) return;
+    placement->placed = child->geometry();
+    placement->placed_in = parent->size();
+}
+
 bool ResizeFollower::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         QSize now = static_cast<QWidget*>(watched)->size();

@@ -1,10 +1,9 @@
 #!/bin/sh
-# A user at a real X server with a window manager: once the program's window (found by its title)
-# shows, the user's actions are done in it with xdotool, and what the program printed must be the
-# expected text. The actions are the words of one xdotool command chain that starts at the
-# window, which is "%1" in them.
-# Usage: user_under_x.sh VEK PROGRAM TITLE EXPECTED ACTION...
-#   PROGRAM is in tests/gui/programs; exit code 77: xvfb-run, xdotool or openbox is missing
+# Runs a program as a user would, under a real X server with a window manager: once the program's
+# window (found by its title) is shown and active, xdotool works it with the given command words,
+# in which %1 is the window; then the program's output must be the expected text.
+# Usage: under_x.sh VEK PROGRAM TITLE EXPECTED XDOTOOL-WORDS...
+#   PROGRAM is run from tests/gui/programs; exit code 77: xvfb-run, xdotool or openbox is missing.
 set -u
 vek=$1 program=$2 title=$3 expected=$4
 shift 4
@@ -21,13 +20,13 @@ env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
     openbox --startup "touch $3" >/dev/null 2>&1 &
     manager=$!
     while [ ! -e "$3" ]; do sleep 0.1; done
-    "$1" "$2" >"$4" &
+    "$1" "$4" >"$2" &
     program=$!
     title=$5
     shift 5
     xdotool search --sync --onlyvisible --name "$title" windowactivate --sync %1 "$@"
     wait "$program"
-    kill "$manager"' sh "$vek" "$program" "$ready" "$output" "$title" "$@"
+    kill "$manager"' sh "$vek" "$output" "$ready" "$program" "$title" "$@"
 
 if [ "$(cat "$output")" != "$expected" ]; then
     printf 'expected:\n%s\ngot:\n%s\n' "$expected" "$(cat "$output")"
