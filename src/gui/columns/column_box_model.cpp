@@ -1,6 +1,7 @@
 #include "gui/columns/column_box_model.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "gui/app/texts.h"
 
@@ -33,7 +34,7 @@ QVariant ColumnBoxModel::headerData(int section, Qt::Orientation orientation, in
 void ColumnBoxModel::add_column(BoxColumn added) {
     int at = columnCount();
     beginInsertColumns(QModelIndex(), at, at);
-    fields_ = std::max({fields_, at + 1, added.field + 1});
+    fields_ = std::max({fields_, at + 1, added.field < INT_MAX ? added.field + 1 : INT_MAX});
     columns_.push_back(std::move(added));
     endInsertColumns();
 }
@@ -43,22 +44,27 @@ bool ColumnBoxModel::has_field(int field) const { return field >= 0 && field < f
 void ColumnBoxModel::append_row() {
     int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
-    rows_.emplace_back(columns_.size());
+    std::vector<Cell>& cells = rows_.emplace_back();
+    cells.reserve(columns_.size());
+    for (int field = 0; field < columnCount(); ++field) cells.push_back({field, std::string(), QPixmap()});
     endInsertRows();
 }
 
 void ColumnBoxModel::set_cell(int row, int field, const std::string& text) {
     std::vector<Cell>& cells = rows_[static_cast<size_t>(row)];
-    if (cells.size() <= static_cast<size_t>(field)) cells.resize(static_cast<size_t>(field) + 1);
-    cells[static_cast<size_t>(field)] = {text, icons_.icon_for(text)};
+    auto existing = std::find_if(cells.begin(), cells.end(), [field](const Cell& cell) { return cell.field == field; });
+    Cell& changed = existing != cells.end() ? *existing : cells.emplace_back(Cell{field, std::string(), QPixmap()});
+    changed.text = text;
+    changed.icon = icons_.icon_for(text);
     for (int shown = 0; shown < columnCount(); ++shown)
         if (column(shown).field == field) emit dataChanged(index(row, shown), index(row, shown));
 }
 
 const Cell* ColumnBoxModel::cell(int row, int field) const {
-    if (row < 0 || row >= rowCount() || field < 0) return nullptr;
+    if (row < 0 || row >= rowCount()) return nullptr;
     const std::vector<Cell>& cells = rows_[static_cast<size_t>(row)];
-    return static_cast<size_t>(field) < cells.size() ? &cells[static_cast<size_t>(field)] : nullptr;
+    auto found = std::find_if(cells.begin(), cells.end(), [field](const Cell& cell) { return cell.field == field; });
+    return found != cells.end() ? &*found : nullptr;
 }
 
 void ColumnBoxModel::remove_row(int row) {

@@ -1,7 +1,7 @@
-// The rows and columns of a column box. A row holds one cell per column that the box had when the
-// row was made; a column shows one field of every row, the field it was given, so the program
-// addresses cells by field. Rows are plain values, not objects per cell: a box of many rows costs
-// little more than their texts.
+// The rows and columns of a column box. A row holds an empty cell for each field of the columns the
+// box had when the row was made, and gains a cell for each other field it is given; a column shows
+// one field of every row, the field it was given, so the program addresses cells by field. Rows
+// are plain values, not objects per cell: a box of many rows costs little more than their texts.
 #pragma once
 #include <QAbstractTableModel>
 #include <QPixmap>
@@ -19,6 +19,7 @@ struct BoxColumn {
 };
 
 struct Cell {
+    int field;
     std::string text;
     QPixmap icon;  // null unless the text names an image (CellIcons)
 };
@@ -42,7 +43,7 @@ public:
     // A new last row, with an empty cell for every column.
     void append_row();
     // Sets a cell's text, and its image when the text names one; a row made before the field's
-    // column grows to hold it.
+    // column gains the cell.
     void set_cell(int row, int field, const std::string& text);
     // The cell, or null when the row has no such field.
     const Cell* cell(int row, int field) const;
@@ -52,6 +53,6 @@ public:
 private:
     std::vector<BoxColumn> columns_;
     std::vector<std::vector<Cell>> rows_;
-    int fields_ = 0;  // the largest field number any column shows, or the column count if larger
+    int fields_ = 0;  // fields below this can hold cells: one past the largest a column shows, or the column count
     CellIcons icons_;
 };

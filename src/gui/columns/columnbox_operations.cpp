@@ -2,6 +2,7 @@
 
 #include "builtins/integers.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/positions.h"
 #include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
@@ -42,14 +43,15 @@ void FileBoxAdd(VekInterface& app, const std::string& id, const std::string& tit
     int narrowest = to_coordinate(static_cast<float>(minimum)), widest = to_coordinate(static_cast<float>(maximum));
     int wide = std::max(narrowest, std::min(to_coordinate(static_cast<float>(width)), widest));
     // The column's width doubles as its truncation mode.
-    box->add_column({shown_text(title), field - 1, wide, narrowest, widest, parse_alignment(alignment),
+    box->add_column({shown_text(title), counted_from_zero(field), wide, narrowest, widest, parse_alignment(alignment),
                      truncation_of(to_int32(width))});
 }
 
 void ColumnBoxAdd(VekInterface& app, const std::string& id, int column, int row, int height, const std::string& text) {
     ColumnBox* box = find_box(app, id);
-    if (!box->rows().has_field(column - 1)) VekInterface::ErrorGen("Column not found");
-    box->set_cell(row - 1, column - 1, height, text);
+    int field = counted_from_zero(column);
+    if (!box->rows().has_field(field)) VekInterface::ErrorGen("Column not found");
+    box->set_cell(counted_from_zero(row), field, height, text);
 }
 
 void ColumnBoxRemove(VekInterface& app, const std::string& id, int row) {
@@ -73,7 +75,7 @@ void ColumnBoxColor(VekInterface& app, const std::string& id, const std::string&
 
 std::string ColumnBoxGet(VekInterface& app, const std::string& id, int column, int row) {
     ColumnBox* box = find_box(app, id);
-    const Cell* cell = box->rows().cell(existing_row(box, row), column - 1);
+    const Cell* cell = box->rows().cell(existing_row(box, row), counted_from_zero(column));
     if (!cell) VekInterface::ErrorGen("Column not found");
     return cell->text;
 }

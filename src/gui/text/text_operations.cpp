@@ -4,6 +4,7 @@
 
 #include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/positions.h"
 #include "gui/app/program_colour.h"
 #include "gui/app/vek_interface.h"
 #include "gui/text/editor_text.h"
@@ -78,7 +79,7 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
 void TextSet(VekInterface& app, const std::string& id, const std::string& option, int number) {
     VekText* editor = changed_editor(app, id);
     bool on = number != 0;
-    if (has_word(option, "autocomplete-start")) editor->completions().set_threshold(number - 1);
+    if (has_word(option, "autocomplete-start")) editor->completions().set_threshold(counted_from_zero(number));
     else if (has_word(option, "has-autocompletion")) editor->completions().set_on(on);
     else if (has_word(option, "autoindent")) editor->set_auto_indent(on);
     else if (has_word(option, "wordwrap")) editor->set_word_wrap(on);
@@ -86,7 +87,7 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
     else if (has_word(option, "color-case-sensitive")) editor->highlighter().rules().set_case_sensitive(on);
     else if (has_word(option, "tabwidth")) editor->set_tab_width(number);
     else if (has_word(option, "textwidth")) editor->set_text_width(number);
-    else if (has_word(option, "gotoline")) editor->go_to_line(number - 1);
+    else if (has_word(option, "gotoline")) editor->go_to_line(counted_from_zero(number));
     else if (has_word(option, "select")) editor->select_line(number);
     else if (has_word(option, "changed")) editor->set_changed(on);
     else unknown_option();

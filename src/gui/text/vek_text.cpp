@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "gui/app/positions.h"
 #include "gui/text/editor_keys.h"
 #include "gui/text/editor_text.h"
 #include "gui/text/vek_highlighter.h"
@@ -101,14 +102,14 @@ void VekText::set_tab_width(int pixels) {
 std::string VekText::text_bytes() const { return editor_bytes(document()->toRawText()); }
 
 std::string VekText::line_bytes(int line) const {
-    QTextBlock block = document()->findBlockByNumber(line - 1);
+    QTextBlock block = document()->findBlockByNumber(counted_from_zero(line));
     return block.isValid() ? editor_bytes(block.text()) : std::string();
 }
 
 int VekText::count_lines() const { return document()->blockCount(); }
 
 void VekText::select_line(int line) {
-    QTextBlock block = document()->findBlockByNumber(line - 1);
+    QTextBlock block = document()->findBlockByNumber(counted_from_zero(line));
     QTextCursor cursor(document());
     if (block.isValid()) {
         cursor.setPosition(block.position());
