@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <functional>
-#include <memory>
 
 #include "gui/text/text_operations.h"
 #include "gui/text/vek_text.h"
@@ -421,19 +420,6 @@ private slots:
         TextColor(*gui.app, "ed", "bgcolor", 0, 128, 0);
         QImage shown = editor->viewport()->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(0, 128, 0));
-    }
-
-    void printable_document_keeps_colours() {
-        TextColor(*gui.app, "ed", "Color2", "end");
-        TextAdd(*gui.app, "ed", "x\nthe end");
-        std::unique_ptr<QTextDocument> copy = editor->printable_document();
-        QCOMPARE(copy->toPlainText(), QString("x\nthe end"));
-        QTextCursor at(copy.get());
-        at.setPosition(7);
-        QCOMPARE(at.charFormat().foreground().color(), QColor(255, 0, 0));
-        at.setPosition(3);
-        QCOMPARE(at.charFormat().foreground().color(), QColor(0, 0, 0));
-        QCOMPARE(copy->defaultFont(), editor->font());
     }
 
     // A program that fills the editor line by line does not wait for a painting per line.

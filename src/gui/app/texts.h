@@ -2,6 +2,7 @@
 // shown as replacement characters. What the user types goes back to the program as UTF-8.
 #pragma once
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -23,3 +24,10 @@ inline bool same_bytes(const QVariant& kept, std::string_view bytes) {
     return std::string_view(held.constData(), static_cast<size_t>(held.size())) == bytes;
 }
 inline std::string bytes_of(const QVariant& kept) { return kept.toByteArray().toStdString(); }
+
+// File names are bytes in the system's encoding, and pass between the program and Qt unchanged.
+inline QString file_path(std::string_view bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+inline std::string program_path(const QString& path) { return QFile::encodeName(path).toStdString(); }

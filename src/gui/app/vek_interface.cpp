@@ -37,6 +37,8 @@ bool VekInterface::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+std::uint64_t VekInterface::view_generation() const { return registry_.changes() + VekView::destroyed(); }
+
 VekView* VekInterface::find_view(const std::string& id) const {
     auto* view = qobject_cast<VekView*>(registry_.GetView(id));
     if (!view) Error(id, "VIEW");
@@ -52,6 +54,12 @@ VekWindow* VekInterface::window_of(QWidget* widget) const {
 void VekInterface::remove_children(QWidget* widget) {
     for (QWidget* descendant : widget->findChildren<QWidget*>()) registry_.DelView(descendant);
     for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void VekInterface::remove_view(QWidget* view) {
+    remove_children(view);
+    registry_.DelView(view);
+    delete view;
 }
 
 VekInterface::Parent VekInterface::parent_for_new(const std::string& parent_id) const {
@@ -84,6 +92,8 @@ QWidget* named_below(QWidget* widget, const QString& name) {
 }
 
 }  // namespace
+
+QWidget* VekInterface::find_named(QWidget* root, const std::string& id) { return named_below(root, identifier_name(id)); }
 
 QWidget* VekInterface::search_controls(const std::string& id, const std::function<bool(QWidget*)>& accepts) const {
     QString name = identifier_name(id);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "gui/app/message_queue.h"
+#include "gui/app/posted_calls.h"
 #include "gui/app/vek_list.h"
+#include "gui/drawing/drawing_state.h"
 
 class QWidget;
 class VekView;
@@ -24,6 +26,11 @@ public:
 
     VekList& registry() { return registry_; }
     MessageQueue& queue() { return queue_; }
+    DrawingState& drawing() { return drawing_; }
+    // The drawing statements handed over without waiting; used from the interpreter thread.
+    PostedCalls& posted() { return posted_; }
+    // Changes whenever a view is registered, unregistered or destroyed; readable from any thread.
+    std::uint64_t view_generation() const;
 
     // The program's windows, in the order they were opened.
     const std::vector<QPointer<VekWindow>>& windows() const { return windows_; }
@@ -59,8 +66,13 @@ public:
     QWidget* find_control(const std::string& id, const char* type, const std::function<bool(QWidget*)>& accepts) const;
     // The view or control of that identifier, of any kind; null when there is none.
     QWidget* find_any(const std::string& id) const;
+    // The widget itself or the first one below it named by the identifier, depth first; null
+    // when there is none.
+    static QWidget* find_named(QWidget* root, const std::string& id);
     // Unregisters and destroys everything below the widget.
     void remove_children(QWidget* widget);
+    // Unregisters and destroys a view with everything below it.
+    void remove_view(QWidget* view);
 
     // Everything queued for `message$`, with the texts other programs sent to the application in
     // their place; callable from any thread.
@@ -83,5 +95,7 @@ private:
 
     VekList registry_;
     MessageQueue queue_;
+    DrawingState drawing_;
+    PostedCalls posted_;
     std::vector<QPointer<VekWindow>> windows_;
 };

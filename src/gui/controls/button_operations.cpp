@@ -10,8 +10,8 @@
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/controls/control_family.h"
-#include "gui/controls/control_images.h"
 #include "gui/controls/picture_button.h"
+#include "gui/drawing/image_loader.h"
 #include "gui/windows/resizing_mode.h"
 
 namespace {
@@ -60,8 +60,8 @@ void CreateButton(VekInterface& app, const Rect& frame, const std::string& id, c
 void ButtonImage(VekInterface& app, double x, double y, const std::string& id, const std::string& pressed,
                  const std::string& released, const std::string& disabled, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
-    PictureButton::Pictures pictures{load_control_image(pressed), load_control_image(released), QImage(),
-                                     load_control_image(disabled)};
+    PictureButton::Pictures pictures{load_image(pressed), load_image(released), QImage(),
+                                     load_image(disabled)};
     auto* button = new PictureButton(PictureButton::States::one, pictures);
     add_button(app, button, picture_frame(x, y, pictures.on), id, at);
     report_presses(button);
@@ -80,8 +80,8 @@ void CheckboxImage(VekInterface& app, double x, double y, const std::string& id,
                    const std::string& unselected_image, const std::string& selected_disabled,
                    const std::string& unselected_disabled, int selected, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
-    PictureButton::Pictures pictures{load_control_image(selected_image), load_control_image(unselected_image),
-                                     load_control_image(selected_disabled), load_control_image(unselected_disabled)};
+    PictureButton::Pictures pictures{load_image(selected_image), load_image(unselected_image),
+                                     load_image(selected_disabled), load_image(unselected_disabled)};
     auto* box = new PictureButton(PictureButton::States::two, pictures);
     box->setChecked(selected != 0);
     add_button(app, box, picture_frame(x, y, pictures.on), id, at);

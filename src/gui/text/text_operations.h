@@ -22,6 +22,5 @@ double TextGet(VekInterface& app, const std::string& id, const std::string& opti
 int TextGet(VekInterface& app, const std::string& id, const std::string& option, const std::string& text);
 void TextClear(VekInterface& app, const std::string& id);
 
-// The editor of that identifier, for printing its text (VekText::printable_document), or
-// Error(id, "TEXTEDIT").
+// The editor of that identifier, or Error(id, "TEXTEDIT").
 VekText* find_editor(VekInterface& app, const std::string& id);

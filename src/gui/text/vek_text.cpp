@@ -165,20 +165,6 @@ int VekText::vertical_scroll() {
 
 int VekText::horizontal_scroll() const { return horizontalScrollBar()->value(); }
 
-std::unique_ptr<QTextDocument> VekText::printable_document() const {
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setDefaultFont(font());
-    QTextCursor cursor(copy.get());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            cursor.setPosition(block.position() + range.start);
-            cursor.setPosition(block.position() + range.start + range.length, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(range.format);
-        }
-    }
-    return copy;
-}
-
 void VekText::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && key_marks_change(*event, textCursor())) changed_ = true;
     bool control = event->modifiers() & Qt::ControlModifier;

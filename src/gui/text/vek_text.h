@@ -7,14 +7,12 @@
 // several of which make up a text line that wraps. Text lines count from 1, shown lines from 0.
 #pragma once
 #include <QPlainTextEdit>
-#include <memory>
 #include <string>
 
 #include "gui/app/paint_hold.h"
 #include "gui/text/completion_words.h"
 #include "gui/text/shown_lines.h"
 
-class QTextDocument;
 class VekHighlighter;
 
 class VekText : public QPlainTextEdit {
@@ -66,10 +64,6 @@ public:
     // How far the text is scrolled, in pixels.
     int vertical_scroll();
     int horizontal_scroll() const;
-
-    // A copy of the text with its colours as character formats, in the editor's font: what a
-    // printout shows, laid out anew at the page's width.
-    std::unique_ptr<QTextDocument> printable_document() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -27,10 +27,18 @@ void ResizeFollower::replaced(QWidget* child) {
 
 bool ResizeFollower::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        QSize now = static_cast<QWidget*>(watched)->size();
-        for (auto placement = placements_.cbegin(); placement != placements_.cend(); ++placement) {
+        auto* parent = static_cast<QWidget*>(watched);
+        QSize now = parent->size();
+        for (auto placement = placements_.begin(); placement != placements_.end();) {
+            // A child moved into another parent (a view wrapped in scroll bars, say) follows that
+            // one from then on, if any.
+            if (placement.key()->parentWidget() != parent) {
+                placement = placements_.erase(placement);
+                continue;
+            }
             const Placement& p = placement.value();
             placement.key()->setGeometry(follow(p.mode, p.placed, p.placed_in, now));
+            ++placement;
         }
     }
     return QObject::eventFilter(watched, event);
