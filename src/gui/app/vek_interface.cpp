@@ -68,10 +68,14 @@ VekInterface::Parent VekInterface::parent_for_new(const std::string& parent_id) 
 }
 
 void VekInterface::add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const {
+    int layout = parent.window->layout();
+    add_control_following(control, id, parent, layout == resizing::standard ? standard_mode : layout);
+}
+
+void VekInterface::add_control_following(QWidget* control, const std::string& id, const Parent& parent, int mode) const {
     set_identifier(control, id);
     control->setParent(parent.view);
-    int layout = parent.window->layout();
-    ResizeFollower::attach(control, layout == resizing::standard ? standard_mode : layout);
+    ResizeFollower::attach(control, mode);
     control->show();
 }
 

@@ -52,6 +52,8 @@ public:
     // It follows its parent's resizing by the window's layout, or by standard_mode while the
     // layout is standard.
     void add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const;
+    // The same for a control that follows its parent by mode whatever the window's layout.
+    void add_control_following(QWidget* control, const std::string& id, const Parent& parent, int mode) const;
 
     // The control of that identifier and kind, searched below every registered view in the order
     // of registration; the first view below which one lies wins. Error(id, type) when none is.
