@@ -5,6 +5,7 @@
 #include "builtins/integers.h"
 #include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
 #include "gui/containers/box_frame.h"
 #include "gui/containers/split_pane.h"
@@ -74,14 +75,14 @@ void TabAdd(VekInterface& app, const std::string& id, const std::string& label) 
 }
 
 void TabSet(VekInterface& app, const std::string& id, int number) {
-    app.find_control<VekTabView>(id, "TABVIEW")->select(number - 1);
+    app.find_control<VekTabView>(id, "TABVIEW")->select(counted_from_zero(number));
 }
 
 void TabDel(VekInterface& app, const std::string& id, int number) {
     auto* tabs = app.find_control<VekTabView>(id, "TABVIEW");
     if (number < 1 || number > tabs->count()) return;
-    QWidget* page = tabs->widget(number - 1);
-    tabs->removeTab(number - 1);
+    QWidget* page = tabs->widget(counted_from_zero(number));
+    tabs->removeTab(counted_from_zero(number));
     app.remove_view(page);
 }
 
@@ -130,7 +131,7 @@ void StackViews(VekInterface& app, const Rect& frame, const std::string& id, int
 }
 
 void StackViews(VekInterface& app, const std::string& id, int number) {
-    app.find_control<VekStackView>(id, "STACKVIEW")->select(number - 1);
+    app.find_control<VekStackView>(id, "STACKVIEW")->select(counted_from_zero(number));
 }
 
 int StackViewGet(VekInterface& app, const std::string& id) {

@@ -6,6 +6,7 @@
 
 #include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/controls/control_family.h"
@@ -18,8 +19,6 @@ QWidget* any_view(VekInterface& app, const std::string& id) {
     if (!view) VekInterface::ErrorGen("View not found");
     return view;
 }
-
-int channel(int value) { return std::clamp(value, 0, 255); }
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void SetOption(VekInterface& app, const std::string& id, const std::string&, int
     QWidget* view = app.find_any(id);
     if (!view) VekInterface::Error(id, "VIEW");
     QPalette colours = view->palette();
-    colours.setColor(QPalette::Window, QColor(channel(red), channel(green), channel(blue)));
+    colours.setColor(QPalette::Window, program_colour(red, green, blue));
     view->setPalette(colours);
     view->setAutoFillBackground(true);
 }

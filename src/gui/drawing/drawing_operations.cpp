@@ -12,6 +12,7 @@
 #include "gui/api/gui_values.h"
 #include "gui/api/option_words.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/drawing/fonts.h"
@@ -38,8 +39,6 @@ RecordKind outline_or_filled(VekInterface& app, RecordKind outline, RecordKind f
 QRectF spanned(double x1, double y1, double x2, double y2) {
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
 }
-
-int colour_component(int value) { return std::clamp(value, 0, 255); }
 
 int status(ImageStatus of) { return static_cast<int>(of); }
 
@@ -95,7 +94,7 @@ void DrawCurve(VekInterface& app, double x1, double y1, double x2, double y2, do
 
 void WindowSet(VekInterface& app, const std::string& option, int r, int g, int b, const std::string& id) {
     VekView& view = view_in_window(app, id);
-    QColor colour(colour_component(r), colour_component(g), colour_component(b), app.drawing().alpha);
+    QColor colour = program_colour(r, g, b, app.drawing().alpha);
     switch (colour_option(option)) {
         case ColourOption::view: view.set_view_colour(colour); break;
         case ColourOption::high: view.keep(colour_record(RecordKind::high_colour, colour)); break;

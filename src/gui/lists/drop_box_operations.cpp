@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/app/gui_handlers.h"
+#include "gui/app/positions.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/lists/vek_drop_box.h"
@@ -13,7 +14,7 @@ namespace {
 VekDropBox* drop_box(VekInterface& app, const std::string& id) { return app.find_control<VekDropBox>(id, "DROPBOX"); }
 
 // The index of a position kept within the items; the box must have some.
-int kept_index(const VekDropBox& box, int position) { return std::clamp(position - 1, 0, box.count() - 1); }
+int kept_index(const VekDropBox& box, int position) { return std::clamp(counted_from_zero(position), 0, box.count() - 1); }
 
 }  // namespace
 

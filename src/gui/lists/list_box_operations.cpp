@@ -1,6 +1,7 @@
 #include "gui/lists/list_box_operations.h"
 
 #include "gui/app/gui_handlers.h"
+#include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
 #include "gui/lists/vek_list_box.h"
 #include "gui/windows/resizing_mode.h"
@@ -20,19 +21,19 @@ void CreateListBox(VekInterface& app, const Rect& frame, const std::string& id, 
 void ListboxAdd(VekInterface& app, const std::string& id, const std::string& text) { list_box(app, id)->add(text); }
 
 void ListboxAdd(VekInterface& app, const std::string& id, int position, const std::string& text) {
-    list_box(app, id)->insert(position - 1, text);
+    list_box(app, id)->insert(counted_from_zero(position), text);
 }
 
 void ListboxSelect(VekInterface& app, const std::string& id, int position) {
     VekListBox* box = list_box(app, id);
-    QListWidgetItem* item = box->item(position - 1);
+    QListWidgetItem* item = box->item(counted_from_zero(position));
     if (!item) return;
     box->setCurrentItem(item);
     box->scrollToItem(item);
 }
 
 void ListboxRemove(VekInterface& app, const std::string& id, int position) {
-    list_box(app, id)->remove(position - 1);
+    list_box(app, id)->remove(counted_from_zero(position));
 }
 
 void RemoveItem(VekInterface& app, const std::string& id, const std::string& text) {
@@ -46,8 +47,8 @@ void ClearItems(VekInterface& app, const std::string& id) { list_box(app, id)->c
 
 std::string ListboxGet(VekInterface& app, const std::string& id, int position) {
     VekListBox* box = list_box(app, id);
-    if (!box->item(position - 1)) VekInterface::ErrorGen("Item not found");
-    return box->text_at(position - 1);
+    if (!box->item(counted_from_zero(position))) VekInterface::ErrorGen("Item not found");
+    return box->text_at(counted_from_zero(position));
 }
 
 int ListboxCount(VekInterface& app, const std::string& id) { return list_box(app, id)->count(); }

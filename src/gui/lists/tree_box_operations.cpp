@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/app/gui_handlers.h"
+#include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
 #include "gui/lists/vek_tree_box.h"
 #include "gui/windows/resizing_mode.h"
@@ -59,7 +60,7 @@ void TreeBox5(VekInterface& app, const std::string& id, const std::string& text)
 
 void TreeBox7(VekInterface& app, const std::string& id, int position) {
     VekTreeBox* box = tree_box(app, id);
-    QTreeWidgetItem* item = box->item_at(position - 1);
+    QTreeWidgetItem* item = box->item_at(counted_from_zero(position));
     // An item hidden below a collapsed one is not among the shown items, which are selected.
     if (!item || !is_shown(item)) return;
     box->clearSelection();
@@ -68,7 +69,7 @@ void TreeBox7(VekInterface& app, const std::string& id, int position) {
 
 void TreeBox8(VekInterface& app, const std::string& id, int position) {
     VekTreeBox* box = tree_box(app, id);
-    if (QTreeWidgetItem* item = box->item_at(position - 1)) box->remove(item);
+    if (QTreeWidgetItem* item = box->item_at(counted_from_zero(position))) box->remove(item);
 }
 
 void TreeBox9(VekInterface& app, const std::string& id, const std::string& parent, const std::string& text) {
@@ -95,9 +96,9 @@ std::string TreeboxGet(VekInterface& app, const std::string& id, int position) {
     // A tree box without that position is passed over like a control of another kind.
     QWidget* found = app.find_control(id, "TREEBOX", [position](QWidget* named) {
         auto* box = qobject_cast<VekTreeBox*>(named);
-        return box && box->item_at(position - 1);
+        return box && box->item_at(counted_from_zero(position));
     });
-    return VekTreeBox::text_of(static_cast<VekTreeBox*>(found)->item_at(position - 1));
+    return VekTreeBox::text_of(static_cast<VekTreeBox*>(found)->item_at(counted_from_zero(position)));
 }
 
 int TreeboxCount(VekInterface& app, const std::string& id) { return tree_box(app, id)->full_count(); }

@@ -6,6 +6,7 @@
 #include "gui/api/option_words.h"
 #include "gui/app/control_events.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/values/vek_calendar.h"
@@ -22,10 +23,6 @@ namespace {
 // Controls made at a point take the size they need.
 QPoint point_of(double x, double y) {
     return QPoint(to_coordinate(static_cast<float>(x)), to_coordinate(static_cast<float>(y)));
-}
-
-QColor opaque(int red, int green, int blue) {
-    return QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
 }
 
 // Puts a control made at a point into its parent, where it follows the window's layout or, while
@@ -76,9 +73,9 @@ void SetSlider(VekInterface& app, const std::string& id, const std::string& opti
     SliderBar* bar = app.find_control<VekSlider>(id, "SLIDER")->bar();
     // Only an option that starts with the word names the bar itself; any other fills it up to the thumb.
     if (has_word(option.substr(0, std::string_view("fillcolor").size()), "fillcolor"))
-        bar->set_bar_colour(opaque(red, green, blue));
+        bar->set_bar_colour(program_colour(red, green, blue));
     else
-        bar->set_fill_colour(opaque(red, green, blue));
+        bar->set_fill_colour(program_colour(red, green, blue));
 }
 
 void SetSlider(VekInterface& app, const std::string& id, int value) {
@@ -147,7 +144,7 @@ void TextURL(VekInterface& app, double x, double y, const std::string& id, const
 
 void TextURL(VekInterface& app, const std::string& id, const std::string& option, int red, int green, int blue) {
     auto* text = app.find_control<VekUrlText>(id, "TEXTURL");
-    QColor colour = opaque(red, green, blue);
+    QColor colour = program_colour(red, green, blue);
     // The last word found wins; an option with none of them changes nothing.
     void (VekUrlText::*set)(const QColor&) = nullptr;
     if (has_word(option, "label")) set = &VekUrlText::set_normal_colour;
@@ -175,8 +172,8 @@ void ToolTips(VekInterface& app, const std::string& id, const std::string& text)
 
 void ToolTipsColor(VekInterface&, const std::string& option, int red, int green, int blue) {
     QPalette colours = QToolTip::palette();
-    if (has_word(option, "BGColor")) colours.setColor(QPalette::ToolTipBase, opaque(red, green, blue));
-    else if (has_word(option, "TextColor")) colours.setColor(QPalette::ToolTipText, opaque(red, green, blue));
+    if (has_word(option, "BGColor")) colours.setColor(QPalette::ToolTipBase, program_colour(red, green, blue));
+    else if (has_word(option, "TextColor")) colours.setColor(QPalette::ToolTipText, program_colour(red, green, blue));
     else return;
     QToolTip::setPalette(colours);
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "gui/app/program_colour.h"
+
 namespace {
 constexpr int channels = 3;
 constexpr int swatch_size = 40;
@@ -33,7 +35,7 @@ QSize VekColorControl::sizeHint() const {
 }
 
 void VekColorControl::set_colour(int red, int green, int blue) {
-    colour_ = QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+    colour_ = program_colour(red, green, blue);
     update();
 }
 
