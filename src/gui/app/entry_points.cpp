@@ -99,16 +99,20 @@ const char* call(std::int32_t table, std::int32_t kind, const VekGuiValue* argum
         posted.post(*application, *handler, arguments, count);
         return nullptr;
     }
-    bool ran = false;
-    std::optional<std::string> failure;
-    QMetaObject::invokeMethod(
-        application,
-        [&] {
-            ran = true;
-            failure = run_handler(*handler, *application, arguments, *result);
+    struct Waited {
+        const GuiHandler* handler;
+        const VekGuiValue* arguments;
+        VekGuiValue* result;
+        std::optional<std::string> failure;
+    } waited{handler, arguments, result, std::nullopt};
+    bool ran = application->calls().run(
+        [](void* context) {
+            auto* call = static_cast<Waited*>(context);
+            call->failure = run_handler(*call->handler, *application, call->arguments, *call->result);
         },
-        Qt::BlockingQueuedConnection);
-    // Qt drops a pending blocking call without running it when the application goes away.
+        &waited, table != VEKGUI_STATEMENT);
+    std::optional<std::string>& failure = waited.failure;
+    // A call that the GUI ended before does not run.
     if (!ran) {
         call_failure = "the GUI has ended";
         return call_failure.c_str();

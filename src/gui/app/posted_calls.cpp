@@ -1,6 +1,5 @@
 #include "gui/app/posted_calls.h"
 
-#include <QMetaObject>
 #include <array>
 #include <memory>
 
@@ -14,13 +13,17 @@ namespace {
 // Enough to keep the GUI thread busy between two redraws, and its queue small.
 constexpr int most_pending = 10000;
 
-// A call's arguments, owning their texts: the interpreter's are only valid during the call.
-struct OwnedArguments {
+}  // namespace
+
+// A posted call with its arguments, owning their texts: the interpreter's are only valid during
+// the call.
+struct PostedCalls::OwnedArguments {
     std::array<VekGuiValue, MOST_CALL_ARGUMENTS> values{};
     std::array<std::string, MOST_CALL_ARGUMENTS> texts;
+    PostedCalls* posted_by = nullptr;
+    VekInterface* app = nullptr;
+    const GuiHandler* handler = nullptr;
 };
-
-}  // namespace
 
 bool PostedCalls::may_post(const GuiHandler& handler, const VekGuiValue* arguments, std::uint64_t views_now) {
     const PostingRule* rule = handler.posting;
@@ -44,7 +47,7 @@ void PostedCalls::remember(const GuiHandler& handler, const VekGuiValue* argumen
 }
 
 void PostedCalls::post(VekInterface& app, const GuiHandler& handler, const VekGuiValue* arguments, int count) {
-    auto owned = std::make_shared<OwnedArguments>();
+    auto owned = std::make_unique<OwnedArguments>();
     for (int i = 0; i < count; ++i) {
         owned->values[i] = arguments[i];
         if (arguments[i].tag == VEKGUI_TEXT) {
@@ -52,18 +55,24 @@ void PostedCalls::post(VekInterface& app, const GuiHandler& handler, const VekGu
             owned->values[i] = text_value(owned->texts[i]);
         }
     }
+    owned->posted_by = this;
+    owned->app = &app;
+    owned->handler = &handler;
     ++pending_;
-    QMetaObject::invokeMethod(
-        &app,
-        [this, &app, &handler, owned] {
+    app.calls().post(
+        [](void* context) {
+            std::unique_ptr<OwnedArguments> call(static_cast<OwnedArguments*>(context));
             VekGuiValue result{};
-            if (std::optional<std::string> failure = run_handler(handler, app, owned->values.data(), result)) {
-                std::lock_guard guard(lock_);
-                if (!failure_) failure_ = std::move(failure);
-            }
-            --pending_;
+            if (std::optional<std::string> failure = run_handler(*call->handler, *call->app, call->values.data(), result))
+                call->posted_by->keep_failure(std::move(*failure));
+            --call->posted_by->pending_;
         },
-        Qt::QueuedConnection);
+        [](void* context) { delete static_cast<OwnedArguments*>(context); }, owned.release());
+}
+
+void PostedCalls::keep_failure(std::string failure) {
+    std::lock_guard guard(lock_);
+    if (!failure_) failure_ = std::move(failure);
 }
 
 std::optional<std::string> PostedCalls::take_failure() {

@@ -34,6 +34,9 @@ public:
     std::optional<std::string> take_failure();
 
 private:
+    struct OwnedArguments;
+    void keep_failure(std::string failure);
+
     // A transparent hash, so that looking a view up takes no copy of its identifier.
     struct Hash {
         using is_transparent = void;

@@ -10,9 +10,15 @@
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 
-VekInterface::VekInterface() { qApp->installEventFilter(this); }
+VekInterface::VekInterface() {
+    qApp->installEventFilter(this);
+    calls_.open(this);
+}
 
-VekInterface::~VekInterface() { ExitRequested(); }
+VekInterface::~VekInterface() {
+    calls_.close();
+    ExitRequested();
+}
 
 void VekInterface::ExitRequested() {
     for (const QPointer<VekWindow>& window : windows_) delete window.data();

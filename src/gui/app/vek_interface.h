@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/app/message_queue.h"
+#include "gui/app/call_channel.h"
 #include "gui/app/posted_calls.h"
 #include "gui/app/vek_list.h"
 #include "gui/drawing/drawing_state.h"
@@ -29,6 +30,8 @@ public:
     DrawingState& drawing() { return drawing_; }
     // The drawing statements handed over without waiting; used from the interpreter thread.
     PostedCalls& posted() { return posted_; }
+    // The road by which the interpreter's calls reach this object's thread.
+    CallChannel& calls() { return calls_; }
     // Changes whenever a view is registered, unregistered or destroyed; readable from any thread.
     std::uint64_t view_generation() const;
 
@@ -97,5 +100,6 @@ private:
     MessageQueue queue_;
     DrawingState drawing_;
     PostedCalls posted_;
+    CallChannel calls_;
     std::vector<QPointer<VekWindow>> windows_;
 };
