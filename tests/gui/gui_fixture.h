@@ -50,3 +50,16 @@ inline QString failure_of(const std::function<void()>& operation) {
     }
     return QString();
 }
+
+// The scroll bar types of list boxes and editors, as rows of a data-driven test: 0 none,
+// 1 vertical, 2 horizontal, 3 both, and any other number vertical.
+inline void scroll_bar_type_rows() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("none") << 0 << false << false;
+    QTest::newRow("vertical") << 1 << true << false;
+    QTest::newRow("horizontal") << 2 << false << true;
+    QTest::newRow("both") << 3 << true << true;
+    QTest::newRow("any other is vertical") << 7 << true << false;
+}

@@ -47,16 +47,7 @@ private slots:
         return gui.widget<QListWidget>("lb");
     }
 
-    void list_scroll_bars_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("vertical");
-        QTest::addColumn<bool>("horizontal");
-        QTest::newRow("none") << 0 << false << false;
-        QTest::newRow("vertical") << 1 << true << false;
-        QTest::newRow("horizontal") << 2 << false << true;
-        QTest::newRow("both") << 3 << true << true;
-        QTest::newRow("any other is vertical") << 7 << true << false;
-    }
+    void list_scroll_bars_data() { scroll_bar_type_rows(); }
     void list_scroll_bars() {
         QFETCH(int, type);
         QFETCH(bool, vertical);

@@ -375,16 +375,7 @@ private slots:
         QCOMPARE(editor->textCursor().blockNumber(), 399);
     }
 
-    void scroll_bars_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("vertical");
-        QTest::addColumn<bool>("horizontal");
-        QTest::newRow("none") << 0 << false << false;
-        QTest::newRow("vertical") << 1 << true << false;
-        QTest::newRow("horizontal") << 2 << false << true;
-        QTest::newRow("both") << 3 << true << true;
-        QTest::newRow("any other: vertical") << 7 << true << false;
-    }
+    void scroll_bars_data() { scroll_bar_type_rows(); }
     void scroll_bars() {
         QFETCH(int, type);
         QFETCH(bool, vertical);
