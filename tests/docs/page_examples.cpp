@@ -117,10 +117,10 @@ std::vector<Example> read_examples(const std::filesystem::path& page) {
                 if (example.error) throw ConventionError(where + "error comes once");
                 example.error = block.text;
             }
-        } else if (language == "text") {
+        } else if (language == "text" || language == "sh") {
             open_for_results = false;
         } else {
-            throw ConventionError(where + "'" + language + "' blocks are neither run nor allowed; use vek, console or text");
+            throw ConventionError(where + "'" + language + "' blocks are neither run nor allowed; use vek, console, sh or text");
         }
     }
     return examples;

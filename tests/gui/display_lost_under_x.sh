@@ -6,13 +6,14 @@ set -u
 vek=$1
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 cd "$(dirname "$0")/programs" || exit 1
-output=$(mktemp) && errors=$(mktemp) || exit 1
-trap 'rm -f "$output" "$errors"; kill "$server" 2>/dev/null' EXIT
-display=:$(( $$ % 1000 + 100 ))
-Xvfb "$display" -nolisten tcp >/dev/null 2>&1 &
+output=$(mktemp) && errors=$(mktemp) && chosen=$(mktemp) || exit 1
+trap 'rm -f "$output" "$errors" "$chosen"; kill "$server" 2>/dev/null' EXIT
+# The server picks a display nobody uses and writes its number once it accepts connections.
+Xvfb -displayfd 3 -nolisten tcp 3>"$chosen" >/dev/null 2>&1 &
 server=$!
 tries=0
-until DISPLAY=$display xdpyinfo >/dev/null 2>&1 || [ $tries -ge 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+until [ -s "$chosen" ] || [ $tries -ge 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+display=:$(cat "$chosen")
 env -u QT_QPA_PLATFORM DISPLAY="$display" "$vek" prints_then_waits.vek >"$output" 2>"$errors" &
 program=$!
 tries=0

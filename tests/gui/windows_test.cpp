@@ -220,9 +220,10 @@ private slots:
         window->close();
         QCOMPARE(app->GetMessageString(),
                  std::string("Main:_QuitRequested|zone:_Dropped:/tmp/one|zone:_Dropped:/tmp/two|"));
-        drop_files(zone, {"/tmp/lost"});
-        drop_files(zone, {"/tmp/kept"});
-        QCOMPARE(app->GetMessageString(), std::string("zone:_Dropped:/tmp/kept|"));
+        // A second drop before the texts are read follows the first.
+        drop_files(zone, {"/tmp/first"});
+        drop_files(zone, {"/tmp/second"});
+        QCOMPARE(app->GetMessageString(), std::string("zone:_Dropped:/tmp/first|zone:_Dropped:/tmp/second|"));
     }
 
     void failures_name_what_went_wrong_data() {

@@ -30,6 +30,9 @@ expect "console example" "Hello, world!" "$vek" "$docs/examples/hello.vek"
 expect "GUI example" "Nobody closed the window; closing it myself." \
     env QT_QPA_PLATFORM=offscreen "$vek" "$docs/examples/close_box.vek" 1
 
+printf 'soundplay "no such sound.wav", 0\nprint "went on"\n' > sound.vek
+expect "sound module beside the GUI library" "went on" env QT_QPA_PLATFORM=offscreen "$vek" sound.vek
+
 printf '#!/usr/bin/env vek\nprint "script ", peek$("argument")\n' > script
 chmod +x script
 expect "#! script found through PATH" "script one" env PATH="$prefix/bin:$PATH" ./script one

@@ -5,13 +5,13 @@
 #include <QtGlobal>
 #include <QMetaObject>
 
-#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gui/api/vekgui.h"
-#include "gui/app/gui_error.h"
 #include "gui/app/gui_handlers.h"
+#include "gui/app/posted_calls.h"
 #include "gui/app/vek_interface.h"
 
 namespace {
@@ -82,38 +82,47 @@ const char* run(const VekGuiStart* start) {
     return run_failure.c_str();
 }
 
-const char* call(std::int32_t table, std::int32_t kind, const VekGuiValue* arguments, std::int32_t,
+const char* call(std::int32_t table, std::int32_t kind, const VekGuiValue* arguments, std::int32_t count,
                  VekGuiValue* result) {
     const GuiHandler* handler = find_gui_handler(table, kind);
     if (!handler) {
         call_failure = "the GUI library has no operation for this statement";
         return call_failure.c_str();
     }
-    bool ran = false, stopped = false;
     *result = VekGuiValue{};
-    QMetaObject::invokeMethod(
-        application,
-        [&] {
-            ran = true;
-            // Nothing thrown may leave the library: a GUI error ends the program, anything else
-            // (memory running out, say) is reported the same way.
-            try {
-                handler->run(*application, arguments, *result);
-            } catch (const GuiError& failure) {
-                stopped = true;
-                call_failure = failure.what();
-            } catch (const std::exception& failure) {
-                stopped = true;
-                call_failure = std::string("the GUI failed: ") + failure.what();
-            }
+    PostedCalls& posted = application->posted();
+    if (std::optional<std::string> failure = posted.take_failure()) {
+        call_failure = std::move(*failure);
+        return call_failure.c_str();
+    }
+    if (posted.may_post(*handler, arguments, application->view_generation())) {
+        posted.post(*application, *handler, arguments, count);
+        return nullptr;
+    }
+    struct Waited {
+        const GuiHandler* handler;
+        const VekGuiValue* arguments;
+        VekGuiValue* result;
+        std::optional<std::string> failure;
+    } waited{handler, arguments, result, std::nullopt};
+    bool ran = application->calls().run(
+        [](void* context) {
+            auto* call = static_cast<Waited*>(context);
+            call->failure = run_handler(*call->handler, *application, call->arguments, *call->result);
         },
-        Qt::BlockingQueuedConnection);
-    // Qt drops a pending blocking call without running it when the application goes away.
+        &waited, table != VEKGUI_STATEMENT);
+    std::optional<std::string>& failure = waited.failure;
+    // A call that the GUI ended before does not run.
     if (!ran) {
         call_failure = "the GUI has ended";
         return call_failure.c_str();
     }
-    return stopped ? call_failure.c_str() : nullptr;
+    if (failure) {
+        call_failure = std::move(*failure);
+        return call_failure.c_str();
+    }
+    posted.remember(*handler, arguments, application->view_generation());
+    return nullptr;
 }
 
 VekGuiText collect_messages(VekGuiText application_texts) {

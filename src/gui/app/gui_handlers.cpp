@@ -1,7 +1,10 @@
 #include "gui/app/gui_handlers.h"
 
 #include <array>
+#include <exception>
 #include <vector>
+
+#include "gui/app/gui_error.h"
 
 namespace {
 
@@ -44,6 +47,18 @@ void gui_handling::keep_text_result(std::string text, VekGuiValue& result) {
     static std::string kept;
     kept = std::move(text);
     result = text_value(kept);
+}
+
+std::optional<std::string> run_handler(const GuiHandler& handler, VekInterface& app, const VekGuiValue* arguments,
+                                       VekGuiValue& result) {
+    try {
+        handler.run(app, arguments, result);
+    } catch (const GuiError& failure) {
+        return failure.what();
+    } catch (const std::exception& failure) {
+        return std::string("the GUI failed: ") + failure.what();
+    }
+    return std::nullopt;
 }
 
 std::span<const GuiHandler* const> gui_handlers() { return registered(); }

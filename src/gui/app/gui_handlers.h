@@ -14,6 +14,7 @@
 // fit does not build.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,11 +28,20 @@
 
 class VekInterface;
 
+// How a statement that only adds to a view's drawing may run without the interpreter waiting for
+// it, once its view is known (gui/app/posted_calls.h).
+struct PostingRule {
+    int view_argument;  // the operation's argument that names the view; -1 when it takes none
+    // What else the arguments must be for the operation not to fail; null when nothing.
+    bool (*arguments_fit)(const VekGuiValue* arguments);
+};
+
 struct GuiHandler {
     std::int32_t table;
     std::int32_t kind;
     std::string_view operation;  // the operation's name, which must be the row's
     void (*run)(VekInterface& app, const VekGuiValue* arguments, VekGuiValue& result);
+    const PostingRule* posting = nullptr;  // null: the interpreter always waits for the operation
 };
 
 namespace gui_handling {
@@ -77,8 +87,8 @@ void run(VekInterface& app, const VekGuiValue* arguments, VekGuiValue& result) {
 }
 
 template <std::int32_t table, std::int32_t kind, typename Operation>
-constexpr GuiHandler handler(std::string_view operation, Operation) {
-    return GuiHandler{table, kind, operation, &run<table, kind, Operation>};
+constexpr GuiHandler handler(std::string_view operation, Operation, const PostingRule* posting = nullptr) {
+    return GuiHandler{table, kind, operation, &run<table, kind, Operation>, posting};
 }
 
 // Adds a table to the handlers that `call` searches.
@@ -88,16 +98,25 @@ struct Registration {
 
 }  // namespace gui_handling
 
+// Runs the handler. Nothing thrown leaves it: the text of a GUI error, or of anything else that
+// stopped the operation (memory running out, say), is returned instead.
+std::optional<std::string> run_handler(const GuiHandler& handler, VekInterface& app, const VekGuiValue* arguments,
+                                       VekGuiValue& result);
+
 // Every registered handler, in no particular order.
 std::span<const GuiHandler* const> gui_handlers();
 // The handler of a row; null when there is none.
 const GuiHandler* find_gui_handler(std::int32_t table, std::int32_t kind);
 
-#define VEK_GUI_HANDLER(table, kind, operation)                                                         \
-    gui_handling::handler<table, kind>(#operation, [](auto&&... arguments) -> decltype(auto) {        \
-        return operation(std::forward<decltype(arguments)>(arguments)...);                             \
-    })
+#define VEK_GUI_HANDLER(table, kind, operation, ...)                                                    \
+    gui_handling::handler<table, kind>(                                                                \
+        #operation,                                                                                    \
+        [](auto&&... arguments) -> decltype(auto) {                                                    \
+            return operation(std::forward<decltype(arguments)>(arguments)...);                         \
+        } __VA_OPT__(, ) __VA_ARGS__)
 #define GUI_STATEMENT(kind, operation) VEK_GUI_HANDLER(VEKGUI_STATEMENT, kind, operation)
+// A statement that only adds to a view's drawing, by the rule given (a PostingRule's address).
+#define GUI_POSTED_STATEMENT(kind, operation, rule) VEK_GUI_HANDLER(VEKGUI_STATEMENT, kind, operation, rule)
 #define GUI_FUNCTION(kind, operation) VEK_GUI_HANDLER(VEKGUI_FUNCTION, kind, operation)
 #define GUI_QUERY(query, operation) VEK_GUI_HANDLER(VEKGUI_QUERY, query, operation)
 #define VEK_REGISTER_GUI_HANDLERS(table) \

@@ -4,8 +4,12 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <string>
 #include <string_view>
 
 inline QString identifier_name(std::string_view id) { return QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())); }
 
 inline void set_identifier(QObject* object, std::string_view id) { object->setObjectName(identifier_name(id)); }
+
+// The identifier an object was named by, as the program gave it.
+inline std::string identifier_of(const QObject* object) { return object->objectName().toLatin1().toStdString(); }

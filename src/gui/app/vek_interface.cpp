@@ -10,9 +10,15 @@
 #include "gui/windows/vek_view.h"
 #include "gui/windows/vek_window.h"
 
-VekInterface::VekInterface() { qApp->installEventFilter(this); }
+VekInterface::VekInterface() {
+    qApp->installEventFilter(this);
+    calls_.open(this);
+}
 
-VekInterface::~VekInterface() { ExitRequested(); }
+VekInterface::~VekInterface() {
+    calls_.close();
+    ExitRequested();
+}
 
 void VekInterface::ExitRequested() {
     for (const QPointer<VekWindow>& window : windows_) delete window.data();
@@ -37,6 +43,8 @@ bool VekInterface::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+std::uint64_t VekInterface::view_generation() const { return registry_.changes() + VekView::destroyed(); }
+
 VekView* VekInterface::find_view(const std::string& id) const {
     auto* view = qobject_cast<VekView*>(registry_.GetView(id));
     if (!view) Error(id, "VIEW");
@@ -54,16 +62,26 @@ void VekInterface::remove_children(QWidget* widget) {
     for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
 }
 
+void VekInterface::remove_view(QWidget* view) {
+    remove_children(view);
+    registry_.DelView(view);
+    delete view;
+}
+
 VekInterface::Parent VekInterface::parent_for_new(const std::string& parent_id) const {
     VekView* view = find_view(parent_id);
     return {view, window_of(view)};
 }
 
 void VekInterface::add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const {
+    int layout = parent.window->layout();
+    add_control_following(control, id, parent, layout == resizing::standard ? standard_mode : layout);
+}
+
+void VekInterface::add_control_following(QWidget* control, const std::string& id, const Parent& parent, int mode) const {
     set_identifier(control, id);
     control->setParent(parent.view);
-    int layout = parent.window->layout();
-    ResizeFollower::attach(control, layout == resizing::standard ? standard_mode : layout);
+    ResizeFollower::attach(control, mode);
     control->show();
 }
 
@@ -81,7 +99,9 @@ QWidget* named_below(QWidget* widget, const QString& name) {
 
 }  // namespace
 
-QWidget* VekInterface::search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const {
+QWidget* VekInterface::find_named(QWidget* root, const std::string& id) { return named_below(root, identifier_name(id)); }
+
+QWidget* VekInterface::search_controls(const std::string& id, const std::function<bool(QWidget*)>& accepts) const {
     QString name = identifier_name(id);
     for (const VekList::Entry& entry : registry_.entries()) {
         auto* view = qobject_cast<VekView*>(entry.view.data());
@@ -90,6 +110,13 @@ QWidget* VekInterface::search_controls(const std::string& id, bool (*accepts)(QW
         if (named && accepts(named)) return named;
     }
     return nullptr;
+}
+
+QWidget* VekInterface::find_control(const std::string& id, const char* type,
+                                    const std::function<bool(QWidget*)>& accepts) const {
+    QWidget* found = search_controls(id, accepts);
+    if (!found) Error(id, type);
+    return found;
 }
 
 QWidget* VekInterface::find_any(const std::string& id) const {

@@ -4,12 +4,16 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gui/app/message_queue.h"
+#include "gui/app/call_channel.h"
+#include "gui/app/posted_calls.h"
 #include "gui/app/vek_list.h"
+#include "gui/drawing/drawing_state.h"
 
 class QWidget;
 class VekView;
@@ -23,6 +27,13 @@ public:
 
     VekList& registry() { return registry_; }
     MessageQueue& queue() { return queue_; }
+    DrawingState& drawing() { return drawing_; }
+    // The drawing statements handed over without waiting; used from the interpreter thread.
+    PostedCalls& posted() { return posted_; }
+    // The road by which the interpreter's calls reach this object's thread.
+    CallChannel& calls() { return calls_; }
+    // Changes whenever a view is registered, unregistered or destroyed; readable from any thread.
+    std::uint64_t view_generation() const;
 
     // The program's windows, in the order they were opened.
     const std::vector<QPointer<VekWindow>>& windows() const { return windows_; }
@@ -44,19 +55,27 @@ public:
     // It follows its parent's resizing by the window's layout, or by standard_mode while the
     // layout is standard.
     void add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const;
+    // The same for a control that follows its parent by mode whatever the window's layout.
+    void add_control_following(QWidget* control, const std::string& id, const Parent& parent, int mode) const;
 
     // The control of that identifier and kind, searched below every registered view in the order
     // of registration; the first view below which one lies wins. Error(id, type) when none is.
     template <typename Kind>
     Kind* find_control(const std::string& id, const char* type) const {
-        QWidget* found = search_controls(id, [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; });
-        if (!found) Error(id, type);
-        return static_cast<Kind*>(found);
+        auto of_kind = [](QWidget* named) { return qobject_cast<Kind*>(named) != nullptr; };
+        return static_cast<Kind*>(find_control(id, type, of_kind));
     }
+    // The same search for a control that `accepts`, where its class alone does not tell.
+    QWidget* find_control(const std::string& id, const char* type, const std::function<bool(QWidget*)>& accepts) const;
     // The view or control of that identifier, of any kind; null when there is none.
     QWidget* find_any(const std::string& id) const;
+    // The widget itself or the first one below it named by the identifier, depth first; null
+    // when there is none.
+    static QWidget* find_named(QWidget* root, const std::string& id);
     // Unregisters and destroys everything below the widget.
     void remove_children(QWidget* widget);
+    // Unregisters and destroys a view with everything below it.
+    void remove_view(QWidget* view);
 
     // Everything queued for `message$`, with the texts other programs sent to the application in
     // their place; callable from any thread.
@@ -75,9 +94,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* search_controls(const std::string& id, bool (*accepts)(QWidget* named)) const;
+    QWidget* search_controls(const std::string& id, const std::function<bool(QWidget*)>& accepts) const;
 
     VekList registry_;
     MessageQueue queue_;
+    DrawingState drawing_;
+    PostedCalls posted_;
+    CallChannel calls_;
     std::vector<QPointer<VekWindow>> windows_;
 };

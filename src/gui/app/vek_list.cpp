@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-void VekList::AddView(const std::string& name, QWidget* view) { entries_.push_back({name, view}); }
+void VekList::AddView(const std::string& name, QWidget* view) {
+    entries_.push_back({name, view});
+    ++changes_;
+}
 
 void VekList::DelView(const QWidget* view) {
-    std::erase_if(entries_, [view](const Entry& entry) { return entry.view == view; });
+    if (std::erase_if(entries_, [view](const Entry& entry) { return entry.view == view; }) > 0) ++changes_;
 }
 
 QWidget* VekList::GetView(const std::string& name) const {

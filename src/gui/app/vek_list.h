@@ -4,6 +4,8 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,10 @@ public:
     };
     // Every entry, in the order of registration.
     const std::vector<Entry>& entries() const { return entries_; }
+    // Grows with every entry added or removed; readable from any thread.
+    std::uint64_t changes() const { return changes_.load(); }
 
 private:
     std::vector<Entry> entries_;
+    std::atomic<std::uint64_t> changes_{0};
 };

@@ -7,9 +7,9 @@ void WindowTexts::add_event(const std::string& text) {
     events_ += text;
 }
 
-void WindowTexts::set_drop(const std::string& text) {
+void WindowTexts::add_drop(const std::string& text) {
     QMutexLocker guard(&lock_);
-    drop_ = text;
+    drop_ += text;
 }
 
 std::string WindowTexts::take() {

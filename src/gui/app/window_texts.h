@@ -1,5 +1,5 @@
-// One window's texts for `message$`: control events and close requests, appended as they happen,
-// and the latest file drop. Written on the GUI thread and taken on the interpreter thread, under
+// One window's texts for `message$`: control events and close requests, and file drops, each
+// appended as they happen. Written on the GUI thread and taken on the interpreter thread, under
 // the window's own lock.
 #pragma once
 #include <QMutex>
@@ -8,8 +8,8 @@
 class WindowTexts {
 public:
     void add_event(const std::string& text);
-    // A new drop replaces an unread earlier one.
-    void set_drop(const std::string& text);
+    // A new drop follows an unread earlier one: none is lost.
+    void add_drop(const std::string& text);
     // The event text followed by the drop text; both are cleared.
     std::string take();
 

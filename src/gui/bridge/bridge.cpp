@@ -25,6 +25,8 @@ namespace {
 // Programs poll message$ in their main loop; the pause keeps such a loop at about twelve rounds a
 // second instead of spinning.
 constexpr auto message_pause = std::chrono::milliseconds(80);
+// Loops that poll the mouse or the keyboard run at most some fifty rounds a second.
+constexpr auto input_pause = std::chrono::milliseconds(20);
 
 // Fixed metrics of the original platform's tab views and scroll bars, which programs lay out by.
 constexpr int tab_height = 25;
@@ -45,6 +47,13 @@ VekGuiValue own_text(std::string text) {
     static std::string kept;
     kept = std::move(text);
     return text_value(kept);
+}
+
+// A poll of the mouse or the keyboard waits for the user, as message$ does.
+VekGuiValue after_input_pause(const GuiRow& row, const VekGuiValue* arguments) {
+    flush_output();
+    std::this_thread::sleep_for(input_pause);
+    return run_in_library(row, arguments);
 }
 
 int query(GuiQuery which) {
@@ -124,6 +133,14 @@ VekGuiValue vi_ThreadGet(const GuiRow&, const VekGuiValue* arguments) {
     if (has_word(option, "threadid")) return number_value(find_own_thread(name));
     if (has_word(option, "teamid")) return number_value(find_process(name));
     stop_for_gui_error("Unknown Option");
+}
+
+VekGuiValue vi_GetMouseMessages(const GuiRow& row, const VekGuiValue* arguments) {
+    return after_input_pause(row, arguments);
+}
+
+VekGuiValue vi_KeyboardMessages(const GuiRow& row, const VekGuiValue* arguments) {
+    return after_input_pause(row, arguments);
 }
 
 int vi_DesktopWidth() { return query(qDESKTOP_WIDTH); }

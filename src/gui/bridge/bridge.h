@@ -29,6 +29,9 @@ VekGuiValue vi_Translate(const GuiRow& row, const VekGuiValue* arguments);
 VekGuiValue vi_MessageSend(const GuiRow& row, const VekGuiValue* arguments);
 VekGuiValue vi_ThreadKill(const GuiRow& row, const VekGuiValue* arguments);
 VekGuiValue vi_ThreadGet(const GuiRow& row, const VekGuiValue* arguments);
+// The mouse and keyboard polls pause before they look, as `message$` does.
+VekGuiValue vi_GetMouseMessages(const GuiRow& row, const VekGuiValue* arguments);
+VekGuiValue vi_KeyboardMessages(const GuiRow& row, const VekGuiValue* arguments);
 
 // What `peek` asks of the GUI: the main screen's size (starts the GUI), the height of the first
 // window's menu bar named "menubar" (-1 without one, and without starting the GUI), and the fixed

@@ -15,6 +15,8 @@ class ResizeFollower : public QObject {
 public:
     // From now on child follows its parent by mode, from the place it has now.
     static void attach(QWidget* child, int mode);
+    // The program moved or resized child itself: it follows by its mode from its new place.
+    static void replaced(QWidget* child);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

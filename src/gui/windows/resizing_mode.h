@@ -22,6 +22,8 @@ constexpr int follow_v_center = 0x5050;
 // Drawing views made while a window's layout is standard keep their distance to the right and
 // bottom edges.
 constexpr int view_default = follow_right | follow_bottom;
+// So do the controls, unless their kind says otherwise.
+constexpr int control_default = follow_right | follow_bottom;
 }  // namespace resizing
 
 // The place of a child whose parent has grown (or shrunk) from placed_in to now: each edge moves

@@ -2,18 +2,23 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QUrl>
 
 #include "gui/app/identifiers.h"
 #include "gui/app/window_texts.h"
+#include "gui/input/key_names.h"
 #include "gui/windows/vek_window.h"
 
 namespace {
 
 // The original platform's view colour, which programs lay out their drawings against.
-const QColor view_colour(216, 216, 216);
+const QColor first_view_colour(216, 216, 216);
 
 bool has_local_files(const QMimeData* data) {
     if (!data->hasUrls()) return false;
@@ -26,11 +31,111 @@ bool has_local_files(const QMimeData* data) {
 
 VekView::VekView(const std::string& id, QWidget* parent) : QWidget(parent), id_(id) {
     set_identifier(this, id);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, view_colour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    set_view_colour(first_view_colour);
+    // The picture of the drawing covers every pixel, the view's colour included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
+
+std::atomic<std::uint64_t> VekView::destroyed_{0};
+
+VekView::~VekView() { ++destroyed_; }
+
+void VekView::draw(DrawingRecord record, const QRectF& area) {
+    drawing_.append(std::move(record));
+    // One pixel more on every side: a rectangle's right and bottom edges are pixels of their own,
+    // and a dot's area has no extent.
+    update(area.normalized().toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void VekView::draw(DrawingRecord record) {
+    drawing_.append(std::move(record));
+    update();
+}
+
+void VekView::flush_drawing(int alpha) {
+    drawing_.flush(alpha);
+    update();
+}
+
+// The view's colour is its palette's, which other settings of the view's colour change as well.
+void VekView::set_view_colour(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(colour.red(), colour.green(), colour.blue()));
+    setPalette(colours);
+}
+
+void VekView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QColor view_colour = palette().color(QPalette::Window);
+    view_colour.setAlpha(255);
+    canvas_.paint(painter, event->rect(), drawing_, size(), devicePixelRatioF(), view_colour);
+}
+
+// Each view keeps its own mouse: what happens over a view inside it is not passed on to it.
+void VekView::see_mouse(QMouseEvent* event) {
+    QPointF at = event->position();
+    mouse_.x = static_cast<int>(at.x());
+    mouse_.y = static_cast<int>(at.y());
+    Qt::MouseButtons buttons = event->buttons();
+    mouse_.primary = buttons & Qt::LeftButton;
+    mouse_.secondary = buttons & Qt::RightButton;
+    mouse_.tertiary = buttons & Qt::MiddleButton;
+}
+
+void VekView::mousePressEvent(QMouseEvent* event) {
+    see_mouse(event);
+    QWidget::mousePressEvent(event);
+    event->accept();
+}
+
+void VekView::mouseReleaseEvent(QMouseEvent* event) {
+    see_mouse(event);
+    QWidget::mouseReleaseEvent(event);
+    event->accept();
+}
+
+void VekView::mouseMoveEvent(QMouseEvent* event) {
+    see_mouse(event);
+    // While a button is held the view follows the mouse beyond its edges too.
+    mouse_.outside = !rect().contains(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+    event->accept();
+}
+
+void VekView::enterEvent(QEnterEvent* event) {
+    mouse_.outside = false;
+    QWidget::enterEvent(event);
+}
+
+void VekView::leaveEvent(QEvent* event) {
+    mouse_.outside = true;
+    QWidget::leaveEvent(event);
+}
+
+bool VekView::has_keyboard_focus() const { return window()->focusWidget() == this; }
+
+void VekView::keyPressEvent(QKeyEvent* event) {
+    if (is_modifier_key(event->key())) return QWidget::keyPressEvent(event);
+    key_ = key_text(event->key(), event->modifiers(), event->text());
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return;
+    QWidget::keyPressEvent(event);
+}
+
+void VekView::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats as releases and presses; it is still held.
+    if (!event->isAutoRepeat() && !is_modifier_key(event->key())) key_.clear();
+    QWidget::keyReleaseEvent(event);
+}
+
+void VekView::focusOutEvent(QFocusEvent* event) {
+    // The key's release goes elsewhere now.
+    key_.clear();
+    QWidget::focusOutEvent(event);
+}
+
+bool VekView::focusNextPrevChild(bool) { return false; }
 
 void VekView::dragEnterEvent(QDragEnterEvent* event) {
     if (has_local_files(event->mimeData())) event->acceptProposedAction();
@@ -41,7 +146,7 @@ void VekView::dropEvent(QDropEvent* event) {
     if (!owner || !has_local_files(event->mimeData())) return;
     std::string drop;
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) drop += id_ + ":_Dropped:" + url.toLocalFile().toStdString() + "|";
-    owner->texts().set_drop(drop);
+        if (url.isLocalFile()) drop += id_ + ":_Dropped:" + QFile::encodeName(url.toLocalFile()).toStdString() + "|";
+    owner->texts().add_drop(drop);
     event->acceptProposedAction();
 }

@@ -4,6 +4,7 @@
 
 #include "gui/app/gui_handlers.h"
 #include "gui/app/vek_interface.h"
+#include "gui/containers/box_frame.h"
 #include "gui/windows/geometry.h"
 #include "gui/windows/resize_follower.h"
 #include "gui/windows/resizing_mode.h"
@@ -24,9 +25,10 @@ void WindowClear(VekInterface& app, const std::string& id) {
     // with the window.
     VekWindow* window = app.window_of(view);
     if (view->parentWidget() == window) VekInterface::ErrorGen("Unable to lock window");
-    app.remove_children(view);
-    app.registry().DelView(view);
-    delete view;
+    // The frame of a box view goes with its inner view.
+    auto* box = qobject_cast<BoxFrame*>(view->parentWidget());
+    app.remove_view(view);
+    delete box;
 }
 
 void DropZone(VekInterface& app, const std::string& id) { app.find_view(id)->accept_file_drops(); }

@@ -21,6 +21,8 @@ void OpenWindow(VekInterface& app, const Rect& frame, const std::string& id, con
     ResizeFollower::attach(view, resizing::follow_all);
     app.registry().AddView(id, view);
     app.add_window(window);
+    // The window's keys go to its drawing view until the user clicks or tabs elsewhere.
+    view->setFocus();
     window->show();
 }
 

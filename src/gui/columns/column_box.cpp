@@ -1,0 +1,112 @@
+#include "gui/columns/column_box.h"
+
+#include <QKeyEvent>
+
+#include "gui/columns/column_delegate.h"
+#include "gui/columns/column_header.h"
+
+ColumnBox::ColumnBox(bool horizontal_scroll_bar, const ColumnUserOptions& options)
+    : rows_(new ColumnBoxModel(this)), titles_(new ColumnHeader(options, this)), painting_(new PaintHold(this)) {
+    QPalette shown = palette();
+    colours_ = {shown.color(QPalette::HighlightedText), QColor(150, 150, 150), shown.color(QPalette::Highlight),
+                QColor(0, 0, 0), QColor(232, 232, 232), QColor(255, 255, 255)};
+    setModel(rows_);
+    setHorizontalHeader(titles_);
+    setItemDelegate(new ColumnDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSortingEnabled(false);
+    setTabKeyNavigation(false);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(horizontal_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    set_colour(BoxColour::background, colour(BoxColour::background));
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ColumnBox::report_selection);
+}
+
+void ColumnBox::add_column(const BoxColumn& column) {
+    painting_->hold();
+    rows_->add_column(column);
+    int added = rows_->columnCount() - 1;
+    titles_->set_limits(added, column.minimum, column.maximum);
+    titles_->resizeSection(added, column.width);
+}
+
+void ColumnBox::set_cell(int row, int field, int height, const std::string& text) {
+    painting_->hold();
+    if (row < 0 || row >= rows_->rowCount()) {
+        // The first row sets the height that rows have unless they say otherwise.
+        if (rows_->rowCount() == 0) verticalHeader()->setDefaultSectionSize(height);
+        rows_->append_row();
+        row = rows_->rowCount() - 1;
+        if (height != verticalHeader()->defaultSectionSize()) verticalHeader()->resizeSection(row, height);
+    }
+    rows_->set_cell(row, field, text);
+}
+
+void ColumnBox::remove_row(int row) {
+    painting_->hold();
+    rows_->remove_row(row);
+}
+
+void ColumnBox::clear() {
+    painting_->hold();
+    rows_->clear();
+}
+
+void ColumnBox::select_row(int row) {
+    painting_->hold();
+    selectRow(row);
+    scrollTo(rows_->index(row, 0));
+}
+
+void ColumnBox::set_colour(BoxColour which, const QColor& colour) {
+    painting_->hold();
+    colours_[static_cast<size_t>(which)] = colour;
+    if (which == BoxColour::background) {
+        QPalette shown = palette();
+        shown.setColor(QPalette::Base, colour);
+        setPalette(shown);
+    }
+    viewport()->update();
+}
+
+int ColumnBox::selected_row() const {
+    QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ColumnBox::report_selection() {
+    if (int row = selected_row(); row >= 0) emit rowSelected(row);
+}
+
+void ColumnBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (int row = selected_row(); row >= 0) emit rowInvoked(row);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ColumnBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (indexAt(event->position().toPoint()).isValid()) {
+        if (int row = selected_row(); row >= 0) emit rowInvoked(row);
+    }
+}
+
+void ColumnBox::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ColumnBox::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}

@@ -1,0 +1,293 @@
+// Box, tab, split and stack views and scroll bars on the offscreen platform: the views they make
+// and register, what the user's clicks and drags change, what the program reads back, and what
+// removing pages and views takes out of the registry.
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "gui/containers/box_frame.h"
+#include "gui/containers/containers_operations.h"
+#include "gui/windows/view_operations.h"
+#include "gui_test_support.h"
+
+class ContainersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        gui.open();
+        app = gui.app.get();
+        main = gui.main_view;
+    }
+    void cleanup() { gui.close(); }
+
+    void box_view_holds_its_inner_view_inside_the_border() {
+        BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
+        auto* box = main->findChild<BoxFrame*>("bbox");
+        QVERIFY(box);
+        QCOMPARE(box->label(), QString("Settings"));
+        VekView* inner = app->find_view("box");
+        QCOMPARE(inner->parentWidget(), box);
+        QCOMPARE(inner->geometry(), QRect(QPoint(5, 10), QPoint(195, 195)));
+    }
+
+    // The border as drawn on the left and at the bottom: no border shows the box's background there.
+    void box_borders_data() {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("plain") << 1 << true;
+        QTest::newRow("fancy") << 2 << true;
+        QTest::newRow("any other number is fancy") << -3 << true;
+    }
+    void box_borders() {
+        QFETCH(int, border);
+        QFETCH(bool, drawn);
+        BoxView(*app, {10, 10, 110, 110}, "box", "Label", border, "Main");
+        auto* box = main->findChild<BoxFrame*>("bbox");
+        QImage image = box->grab().toImage();
+        QColor background = box->palette().color(QPalette::Window);
+        // A style may draw its line a pixel inside the edge.
+        auto line_at = [&](QPoint edge, QPoint inward) {
+            return image.pixelColor(edge) != background || image.pixelColor(edge + inward) != background;
+        };
+        QCOMPARE(line_at(QPoint(0, image.height() / 2), QPoint(1, 0)), drawn);
+        QCOMPARE(line_at(QPoint(image.width() / 2, image.height() - 1), QPoint(0, -1)), drawn);
+    }
+
+    void removing_a_box_views_inner_view_removes_the_box() {
+        BoxView(*app, {10, 10, 200, 200}, "box", "", 1, "Main");
+        View(*app, {0, 0, 20, 20}, "inside", "box");
+        WindowClear(*app, "box");
+        QVERIFY(!main->findChild<BoxFrame*>("bbox"));
+        QVERIFY(!registered(*app, "box"));
+        QVERIFY(!registered(*app, "inside"));
+        View(*app, {0, 0, 20, 20}, "box", "Main");
+        QVERIFY(registered(*app, "box"));
+    }
+
+    void tab_pages_are_numbered_and_chosen() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "unused", "Main");
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QCOMPARE(TabViewGet(*app, "tabs"), 1);
+        for (const char* label : {"One", "Two", "Three"}) TabAdd(*app, "tabs", label);
+        QCOMPARE(tabs->tabText(2), QString("Three"));
+        for (const char* page : {"tabs1", "tabs2", "tabs3"}) QCOMPARE(app->find_view(page)->parentWidget()->parentWidget(), tabs);
+        QCOMPARE(tabs->currentWidget(), app->find_view("tabs1"));
+        TabSet(*app, "tabs", 2);
+        QCOMPARE(TabViewGet(*app, "tabs"), 2);
+        QVERIFY(app->find_view("tabs2")->isVisible());
+        QVERIFY(!app->find_view("tabs1")->isVisible());
+        for (int beyond : {9, 0, -1}) {
+            TabSet(*app, "tabs", beyond);
+            QCOMPARE(TabViewGet(*app, "tabs"), 2);
+        }
+    }
+
+    // A view made in a page that is not shown keeps its place when the page is shown first.
+    void hidden_pages_have_their_size() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        TabAdd(*app, "tabs", "Two");
+        View(*app, {10, 10, 49, 29}, "later", "tabs2");
+        TabSet(*app, "tabs", 2);
+        QCOMPARE(app->find_view("tabs2")->size(), app->find_view("tabs1")->size());
+        QCOMPARE(app->find_view("later")->geometry(), QRect(QPoint(10, 10), QPoint(49, 29)));
+    }
+
+    // Tabs are 100 pixels wide: a click at x = 150 of the tab row is on the second tab.
+    void a_click_on_a_tab_shows_its_page() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        for (const char* label : {"A rather long first label", "B", "C"}) TabAdd(*app, "tabs", label);
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QTabBar* bar = tabs->tabBar();
+        QCOMPARE(bar->tabRect(1).width(), 100);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(tabs, QPoint(150, bar->height() / 2)));
+        QCOMPARE(TabViewGet(*app, "tabs"), 2);
+        QVERIFY(app->find_view("tabs2")->isVisible());
+        QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    void removing_a_tab_unregisters_its_page_and_what_is_in_it() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        for (const char* label : {"One", "Two", "Three"}) TabAdd(*app, "tabs", label);
+        View(*app, {0, 0, 20, 20}, "on two", "tabs2");
+        TabSet(*app, "tabs", 2);
+        TabDel(*app, "tabs", 2);
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QCOMPARE(tabs->count(), 2);
+        QVERIFY(!registered(*app, "tabs2"));
+        QVERIFY(!registered(*app, "on two"));
+        QCOMPARE(TabViewGet(*app, "tabs"), 1);
+        TabDel(*app, "tabs", 7);
+        QCOMPARE(tabs->count(), 2);
+        // A new page never takes the name of a page that is still there.
+        TabAdd(*app, "tabs", "Four");
+        QCOMPARE(tabs->widget(2), app->find_view("tabs4"));
+        QCOMPARE(tabs->widget(1), app->find_view("tabs3"));
+    }
+
+    void removing_a_page_view_removes_its_tab() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        TabAdd(*app, "tabs", "Two");
+        WindowClear(*app, "tabs1");
+        auto* tabs = main->findChild<QTabWidget*>("tabs");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QString("Two"));
+        WindowClear(*app, "tabs2");
+        QCOMPARE(tabs->count(), 0);
+    }
+
+    // A split view 400 wide with a vertical bar: part 1 from 0 to 199, the bar, part 2 from 210 to 400.
+    void split_view_parts_and_bar() {
+        SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        VekView* first = app->find_view("split1");
+        VekView* second = app->find_view("split2");
+        QCOMPARE(first->geometry().left(), 0);
+        QCOMPARE(second->geometry().left(), 210);
+        QCOMPARE(second->geometry().right(), 400);
+        QCOMPARE(SplitViewGet(*app, "split", "divider"), 200);
+        SplitView(*app, "split", "Divider", 120.7);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 120);
+        QCOMPARE(second->geometry().left(), 130);
+        SplitView(*app, "split", "MinimumSizes", 150, 100);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 150);
+        SplitView(*app, "split", "Divider", 390);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 401 - 10 - 100);
+    }
+
+    void horizontal_split_with_a_thin_bar() {
+        SplitView(*app, {0, 0, 300, 200}, "split", 0, 0, "Main");
+        auto* pane = main->findChild<QSplitter*>("split");
+        QCOMPARE(pane->orientation(), Qt::Vertical);
+        QCOMPARE(pane->handleWidth(), 5);
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 90);
+        QCOMPARE(app->find_view("split2")->geometry().top(), 95);
+    }
+
+    void dragging_the_bar_moves_it() {
+        SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        auto* pane = main->findChild<QSplitter*>("split");
+        QWidget* handle = pane->handle(1);
+        drag(handle, QPoint(5, 50), QPoint(-45, 50));
+        QCOMPARE(SplitViewGet(*app, "split", "Divider"), 150);
+        QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    void stack_view_shows_one_layer() {
+        StackViews(*app, {10, 10, 110, 110}, "stack", 3, "Main");
+        QCOMPARE(StackViewGet(*app, "stack"), 1);
+        StackViews(*app, "stack", 3);
+        QCOMPARE(StackViewGet(*app, "stack"), 3);
+        QVERIFY(app->find_view("stack3")->isVisible());
+        QVERIFY(!app->find_view("stack1")->isVisible());
+        QCOMPARE(app->find_view("stack2")->geometry(), app->find_view("stack3")->geometry());
+        for (int beyond : {4, 0}) {
+            StackViews(*app, "stack", beyond);
+            QCOMPARE(StackViewGet(*app, "stack"), 3);
+        }
+        // A removed layer leaves its place empty.
+        WindowClear(*app, "stack2");
+        StackViews(*app, "stack", 2);
+        QCOMPARE(StackViewGet(*app, "stack"), 2);
+        QVERIFY(!app->find_view("stack3")->isVisible());
+        StackViews(*app, "stack", 1);
+        QVERIFY(app->find_view("stack1")->isVisible());
+    }
+
+    void scroll_bars_keep_the_views_place_and_scroll_it() {
+        View(*app, {20, 20, 119, 99}, "content", "Main");
+        QRect place = app->find_view("content")->geometry();
+        Scrollbar(*app, "scroller", 3, "content");
+        VekView* content = app->find_view("content");
+        QCOMPARE(QRect(content->mapTo(main, QPoint(0, 0)), content->parentWidget()->size()), place);
+        ScrollbarSet(*app, "scroller", "Vertical Range", 0, 400);
+        ScrollbarSet(*app, "scroller", "Vertical Position", 150);
+        QCOMPARE(ScrollbarGet(*app, "scroller", "Vertical"), 150);
+        QCOMPARE(content->geometry().top(), -150);
+        QCOMPARE(content->height(), place.height() + 400);
+        ScrollbarSet(*app, "scroller", "vertical position", 900);
+        QCOMPARE(ScrollbarGet(*app, "scroller", "vertical"), 400);
+        ScrollbarSet(*app, "scroller", "Horizontal Steps", 7, 30);
+        ScrollbarSet(*app, "scroller", "Horizontal Range", 0, 50);
+        // The user clicks beside the horizontal bar's thumb: one large step.
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* candidate : main->findChildren<QScrollBar*>())
+            if (candidate->orientation() == Qt::Horizontal) bar = candidate;
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 4 / 5, bar->height() / 2));
+        QCOMPARE(ScrollbarGet(*app, "scroller", "Horizontal"), 30);
+        QCOMPARE(content->geometry().left(), -30);
+        QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    void scroll_bar_failures_data() {
+        failure_rows({
+            {"no bar of that direction", "SCROLLBAR is not valid!"},
+            {"no direction", "Unknown option"},
+            {"neither range nor steps", "Unknown option"},
+            {"no scroll view of that name", "\"nothing\" is not of type SCROLLBAR"},
+            {"type 0", "Unknown option"},
+            {"a view in no registered view", "\"nowhere\" is not of type VIEW"},
+        });
+    }
+    void scroll_bar_failures() {
+        View(*app, {20, 20, 119, 99}, "content", "Main");
+        Scrollbar(*app, "across", 2, "content");
+        check_failure({
+            [&] { ScrollbarGet(*app, "across", "Vertical"); },
+            [&] { ScrollbarSet(*app, "across", "sideways", 3); },
+            [&] { ScrollbarSet(*app, "across", "horizontal size", 3, 4); },
+            [&] { ScrollbarGet(*app, "nothing", "horizontal"); },
+            [&] { Scrollbar(*app, "other", 0, "content"); },
+            [&] { Scrollbar(*app, "other", 1, "nowhere"); },
+        });
+    }
+
+    void container_failures_data() {
+        failure_rows({
+            {"too many layers", "Too many views!"},
+            {"unknown tab view", "\"tabs1\" is not of type TABVIEW"},
+            {"unknown split option", "Unknown option"},
+            {"unknown split view", "\"stack\" is not of type SPLITVIEW"},
+            {"unknown stack view", "\"tabs\" is not of type STACKVIEW"},
+            {"parent that is no view", "\"tabs\" is not of type VIEW"},
+        });
+    }
+    void container_failures() {
+        Tab(*app, {10, 10, 310, 210}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        StackViews(*app, {10, 10, 110, 110}, "stack", 2, "Main");
+        SplitView(*app, {0, 0, 400, 200}, "split", 1, 1, "Main");
+        check_failure({
+            [&] { StackViews(*app, {10, 10, 110, 110}, "big", 1000, "Main"); },
+            [&] { TabAdd(*app, "tabs1", "Two"); },
+            [&] { SplitViewGet(*app, "split", "Bar"); },
+            [&] { SplitView(*app, "stack", "Divider", 3); },
+            [&] { StackViewGet(*app, "tabs"); },
+            [&] { BoxView(*app, {0, 0, 50, 50}, "box", "", 1, "tabs"); },
+        });
+    }
+
+    void removing_a_view_unregisters_every_page_inside() {
+        View(*app, {0, 0, 390, 290}, "holder", "Main");
+        Tab(*app, {0, 0, 300, 200}, "tabs", "", "holder");
+        TabAdd(*app, "tabs", "One");
+        SplitView(*app, {0, 0, 200, 100}, "split", 1, 1, "tabs1");
+        StackViews(*app, {0, 0, 50, 50}, "stack", 2, "split2");
+        View(*app, {0, 0, 10, 10}, "deep", "stack2");
+        WindowClear(*app, "holder");
+        for (const char* id : {"tabs1", "split1", "split2", "stack1", "stack2", "deep"}) QVERIFY2(!registered(*app, id), id);
+        QVERIFY(!main->findChild<QTabWidget*>("tabs"));
+    }
+
+private:
+    GuiFixture gui;
+    VekInterface* app = nullptr;
+    VekView* main = nullptr;
+};
+
+QTEST_MAIN(ContainersTest)
+#include "containers_test.moc"

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Under a real X server with a window manager: a program draws a red square and a user moves the
+# mouse across its window, which draws a blue line behind it. Both are on the screen, and still
+# there after the window was covered by another and resized. Pixels are read from the screen.
+# Usage: drawing_under_x.sh VEK    (exit code 77: xvfb-run, xdotool, openbox or import is missing)
+set -u
+vek=$1
+for tool in xvfb-run xdotool openbox import; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+cd "$(dirname "$0")/programs" || exit 1
+output=$(mktemp) && pixels=$(mktemp) && ready=$(mktemp -u) || exit 1
+trap 'rm -f "$output" "$pixels" "$ready"' EXIT
+
+# Each check waits for its pixel up to a deadline: the program draws while it polls the mouse.
+# QT_QPA_PLATFORM is cleared so that Qt really talks to the X server.
+env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
+    openbox --startup "touch $3" >/dev/null 2>&1 &
+    manager=$!
+    while [ ! -e "$3" ]; do sleep 0.1; done
+    "$1" draw_with_the_mouse.vek >"$2" &
+    program=$!
+    window=$(xdotool search --sync --onlyvisible --name "vek drawing test" | head -n 1)
+    pixel() { import -window "$window" -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null | sed -n "2s/.*#\([0-9A-F]\{6\}\).*/\1/p"; }
+    wait_for() {
+        for i in $(seq 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return 0; sleep 0.1; done
+        return 1
+    }
+    check() { if wait_for "$@"; then echo "$1,$2 $3"; else echo "$1,$2 $(pixel "$1" "$2") not $3"; fi; }
+    xdotool windowactivate --sync "$window" mousemove --window "$window" --sync 60 60
+    for x in 70 80 90 100 110 120 130 140; do xdotool mousemove --window "$window" --sync "$x" 60; sleep 0.05; done
+    check 15 15 FF0000
+    check 100 60 0000FF
+    xdotool windowsize --sync "$window" 300 200 windowminimize --sync "$window"
+    xdotool windowmap --sync "$window" windowactivate --sync "$window" 2>/dev/null
+    check 15 15 FF0000
+    check 100 60 0000FF
+    check 250 150 FFFFFF
+    xdotool key --clearmodifiers alt+F4
+    wait "$program"
+    kill "$manager"' sh "$vek" "$output" "$ready" >"$pixels"
+
+expected_pixels="15,15 FF0000
+100,60 0000FF
+15,15 FF0000
+100,60 0000FF
+250,150 FFFFFF"
+result=0
+if [ "$(cat "$pixels")" != "$expected_pixels" ]; then
+    printf 'pixels expected:\n%s\ngot:\n%s\n' "$expected_pixels" "$(cat "$pixels")"
+    result=1
+fi
+case $(cat "$output") in
+    140:60:0:0:0) ;;
+    *) printf 'the program printed:\n%s\n' "$(cat "$output")"; result=1 ;;
+esac
+exit $result
