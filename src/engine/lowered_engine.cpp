@@ -84,6 +84,44 @@ bool resolve(Operation* op, LoweredProgram& program) {
     return true;
 }
 
+bool same_place(const Operation& a, int i, const Operation& b, int j) { return a.at[i] == b.at[j] && a.base[i] == b.base[j]; }
+
+// Whether an increment and the check after it are a for loop's pass: v = v + step, then the check
+// of v with that step.
+bool is_for_pass(const Operation& increment, const Operation& check) {
+    return same_place(increment, 0, increment, 1) && same_place(increment, 0, check, 0) && same_place(increment, 2, check, 3);
+}
+
+// Whether a SKIPONCE's command was armed, which it no longer is.
+bool disarm(const Operation* op) {
+    int& armed = op->cmd->tag;
+    if (!armed) return false;
+    armed = 0;
+    return true;
+}
+
+// A jump to a for loop's increment and its check (oFOR_LOOP, oSKIP_ONCE_FOR_LOOP) takes over
+// their work once both have found their places, or becomes a plain jump when they are not a for
+// pass. False, having changed nothing, while they have not.
+bool take_over_for_pass(Operation* op, Operation* operations) {
+    Operation* increment = operations + op->target;
+    Operation* check = increment + 1;
+    if (increment->kind == oRESOLVE || check->kind == oRESOLVE) return false;
+    bool skips = op->kind == oSKIP_ONCE_FOR_LOOP;
+    if (increment->kind == oADD && check->kind == oFOR_BRANCH && is_for_pass(*increment, *check)) {
+        for (int i = 0; i < PLACES; ++i) {
+            op->at[i] = check->at[i];
+            op->base[i] = check->base[i];
+        }
+        op->small = op->target + 2;
+        op->target = check->target;
+        op->kind = skips ? oSKIP_ONCE_FOR_NEXT : oFOR_NEXT;
+    } else {
+        op->kind = skips ? oSKIP_ONCE : oJUMP;
+    }
+    return true;
+}
+
 // The element an array operation names, or null when its command must run: no such array, the
 // wrong number of indices, an index out of range.
 // The symbol of an array operation's array, or null when there is none.
@@ -482,18 +520,46 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             VEK_COMPARE_BRANCH(oBRANCH_IF_TRUE, truncated_truth(number(1)))
             VEK_COMPARE_BRANCH(oFOR_BRANCH, !within_for_bounds(number(0), number(1), number(2), number(3)))
 #undef VEK_COMPARE_BRANCH
+            case oSKIP_ONCE_FOR_LOOP:
+                if (disarm(op)) {
+                    ++op;
+                    continue;
+                }
+                [[fallthrough]];
+            case oFOR_LOOP:
+                if (!take_over_for_pass(op, operations)) VEK_JUMP(op->target);
+                continue;
+            case oSKIP_ONCE_FOR_NEXT:
+                if (disarm(op)) {
+                    ++op;
+                    continue;
+                }
+                [[fallthrough]];
+            case oFOR_NEXT: {
+                // The jump back comes first, and notices a signal as a jump does; then the
+                // increment and the check, which goes on into the body or leaves the loop.
+                if (endreason != END_RUNNING) [[unlikely]] {
+                    go_to(op->small - 2);
+                    goto stopped;
+                }
+                VEK_FUZZ_STEP();
+                double& v = number(0);
+                v += number(3);
+                if (within_for_bounds(v, number(1), number(2), number(3))) [[likely]] {
+                    go_to(op->small);
+                    continue;
+                }
+                VEK_JUMP(op->target);
+            }
             case oLEAVE_SWITCHES:
                 for (int i = 0; i < op->small; ++i) drop_switch();
                 ++op;
                 continue;
             case oCLEAN_SWITCHES: clean_switch_entries(op->small, true); ++op; continue;
-            case oSKIP_ONCE: {
-                int& armed = op->cmd->tag;
-                if (!armed) VEK_JUMP(op->target);
-                armed = 0;
+            case oSKIP_ONCE:
+                if (!disarm(op)) VEK_JUMP(op->target);
                 ++op;
                 continue;
-            }
             case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
             case oCASE_BRANCH: {
                 StackEntry* value = stackhead->next;
@@ -672,11 +738,38 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 }
                 ++op;
                 continue;
+            case oREAD_ELEMENT:
+            case oREAD_ELEMENT_TEXT: {
+                // Once the write has found its places; and only where both would succeed: the read
+                // and the write run as themselves otherwise, and report what fails.
+                Operation* write = op + 1;
+                bool text_item = op->kind == oREAD_ELEMENT_TEXT;
+                if (write->kind == (text_item ? oARRAY_WRITE_TEXT : oARRAY_WRITE)) [[likely]] {
+                    Library* lib = op->cmd->lib;
+                    Command* item = next_data_item(lib);
+                    if (item && item->tag == (text_item ? 's' : 'd')) [[likely]] {
+                        if (text_item) {
+                            if (std::string* value = element<std::string, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
+                                *value = item->text;
+                                lib->datapointer = item->nextassoc;
+                                op += 2;
+                                continue;
+                            }
+                        } else if (double* value = element<double, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
+                            *value = item->number;
+                            lib->datapointer = item->nextassoc;
+                            op += 2;
+                            continue;
+                        }
+                    }
+                }
+                [[fallthrough]];
+            }
             case oREAD_NUMBER:
             case oREAD_TEXT: {
                 Library* lib = op->cmd->lib;
                 Command* item = next_data_item(lib);
-                bool want_text = op->kind == oREAD_TEXT;
+                bool want_text = op->kind == oREAD_TEXT || op->kind == oREAD_ELEMENT_TEXT;
                 if (item && item->tag == (want_text ? 's' : 'd')) [[likely]] {
                     if (want_text) text(0) = item->text;
                     else number(0) = item->number;

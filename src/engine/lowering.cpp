@@ -413,8 +413,22 @@ void thread_jumps(std::vector<Operation>& operations) {
 
 }  // namespace
 
+void Lowering::find_for_loops() {
+    std::vector<Operation>& operations = program_.operations;
+    for (size_t i = 0; i < operations.size(); ++i) {
+        Operation& jump = operations[i];
+        if (jump.kind != oJUMP && jump.kind != oSKIP_ONCE) continue;
+        size_t increment = static_cast<size_t>(jump.target);
+        if (increment + 1 >= operations.size() || unit_of_op_[increment] != unit_of_op_[i]) continue;
+        if (operations[increment].kind == oADD && operations[increment + 1].kind == oFOR_BRANCH &&
+            unit_of_op_[increment + 1] == unit_of_op_[i])
+            jump.kind = jump.kind == oJUMP ? oFOR_LOOP : oSKIP_ONCE_FOR_LOOP;
+    }
+}
+
 void Lowering::finish() {
     thread_jumps(program_.operations);
+    find_for_loops();
     for (Unit& unit : units_) {
         FrameLayout& layout = unit.sub->frames->layout;
         layout.numbers = unit.numbers;

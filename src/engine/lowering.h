@@ -245,6 +245,8 @@ private:
     int emit(OperationKind kind, Command* cmd = nullptr);
     int next_operation() const { return static_cast<int>(program_.operations.size()); }
     Operation& op(int index) { return program_.operations[static_cast<size_t>(index)]; }
+    // Marks the jumps back to a for loop's increment and check (see oFOR_LOOP).
+    void find_for_loops();
     void finish();
     Place resolve(const Spot& spot, const Unit* unit, std::vector<LazyPlace>& lazies, int place_index);
 

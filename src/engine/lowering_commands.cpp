@@ -392,7 +392,13 @@ void Lowering::lower_array(Command* c, int mode) {
     Item result = write ? listed_items.back() : step_item(element);
     OperationKind kind = element == Value::TEXT ? (write ? oARRAY_WRITE_TEXT : oARRAY_READ_TEXT)
                                                 : (write ? oARRAY_WRITE : oARRAY_READ);
+    // A data item read for the element alone: the read puts it there itself.
+    int read = last_result_;
+    bool reads_into = write && result.form == Form::STEP && read >= 0 && read == next_operation() - 1 &&
+                      this->op(read).kind == (element == Value::TEXT ? oREAD_TEXT : oREAD_NUMBER) &&
+                      spots_[static_cast<size_t>(read)][0] == result.spot;
     int op = emit(kind, c);
+    if (reads_into) this->op(read).kind = element == Value::TEXT ? oREAD_ELEMENT_TEXT : oREAD_ELEMENT;
     this->op(op).small = static_cast<std::int32_t>(indices);
     // A text computed for the element only is handed over rather than copied.
     if (kind == oARRAY_WRITE_TEXT && result.form == Form::STEP) this->op(op).target = 1;
