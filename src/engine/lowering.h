@@ -220,6 +220,9 @@ private:
     // them from the symbolic stack.
     void materialize_top(size_t n);
     void flush();
+    // Pushes every entry, as flush does, but keeps knowing them: entries on the value stack, each
+    // with the command it came from.
+    void push_all();
     void before_store(const Command* store);
     // Before a call: the entries below `below` that the call may change get their values copied.
     void before_call(size_t below = SIZE_MAX);

@@ -441,8 +441,12 @@ void Lowering::lower_known_routine(Command* c, size_t pops, const std::vector<Va
     // below it may be out of the stack.
     bool values = true;
     for (Value value : pushes) values &= value == Value::NUMBER || value == Value::TEXT;
-    if (values) materialize_top(pops);
-    else flush();
+    if (values) {
+        materialize_top(pops);
+    } else {
+        push_all();
+        stack_.resize(pops < stack_.size() ? stack_.size() - pops : 0);
+    }
     program_.stack_effects[static_cast<size_t>(emit(kind, c))] =
         static_cast<std::int8_t>(static_cast<int>(pushes.size()) - static_cast<int>(pops));
     for (Value value : pushes) {

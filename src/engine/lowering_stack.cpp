@@ -182,6 +182,18 @@ void Lowering::materialize_top(size_t n) {
 
 void Lowering::flush() { materialize_top(stack_.size()); }
 
+void Lowering::push_all() {
+    Stack known = stack_;
+    flush();
+    for (Item& item : known) {
+        if (item.form == Form::REAL) continue;
+        item.form = Form::REAL;
+        item.spot = {};
+        item.condition = -1;
+    }
+    stack_ = std::move(known);
+}
+
 namespace {
 
 int type_of(const Item& item) { return item.value == Value::TEXT ? 1 : 0; }
