@@ -15,14 +15,13 @@ inline double modulo(double a, double b) {
     if (b == 0) return a;
     // Whole numbers divide exactly as integers, much faster than fmod, and those of 32 bits faster
     // still; a zero result keeps the sign of a, as fmod's does. (The limits keep the conversions
-    // defined; -1 is left out, as the smallest int divided by it would overflow.)
+    // defined; by -1, whose quotient of the smallest int would overflow, the remainder is 0.)
     constexpr double INT_BOUND = 2147483648.0, EXACT = 9007199254740992.0;
-    if (a > -INT_BOUND && a < INT_BOUND && b > -INT_BOUND && b < INT_BOUND && b != -1) {
+    if (a > -INT_BOUND && a < INT_BOUND && b > -INT_BOUND && b < INT_BOUND) {
         int whole_a = static_cast<int>(a), whole_b = static_cast<int>(b);
-        if (whole_a == a && whole_b == b) {
-            int r = whole_a % whole_b;
-            return r == 0 ? std::copysign(0.0, a) : r;
-        }
+        if (whole_a != a || whole_b != b) return std::fmod(a, b);
+        int r = whole_b == -1 ? 0 : whole_a % whole_b;
+        return r == 0 ? std::copysign(0.0, a) : r;
     }
     if (a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) < EXACT && std::fabs(b) < EXACT) {
         double r = static_cast<double>(static_cast<long long>(a) % static_cast<long long>(b));

@@ -80,7 +80,7 @@ Array* allocate_array(char type, int dimensions, const std::int64_t* bounds) {
     Array* array = create_array(type, dimensions);
     for (int i = 0; i < dimensions; ++i) array->bounds[i] = static_cast<int>(bounds[i]);
     if (type == 's') array->strings.resize(count);
-    else array->numbers.assign(count, 0.0);
+    else array->numbers.resize(static_cast<std::size_t>(count));
     return array;
 }
 
@@ -105,13 +105,6 @@ long long element_offset(const Array& array, const int* indices) {
         if (indices[i] < 0 || indices[i] >= array.bounds[i]) return -1;
     }
     return ind_to_off(indices, array);
-}
-
-int to_index(double value) {
-    // Not a number fails the first comparison too.
-    if (!(value > INT_MIN)) return INT_MIN;
-    if (value >= INT_MAX) return INT_MAX;
-    return static_cast<int>(value);  // the conversion truncates toward zero
 }
 
 Array* create_array(char type, int dimensions) {

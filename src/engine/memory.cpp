@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/diagnostics.h"
+#include "engine/memory.h"
 #include "engine/run_state.h"
 
 namespace {
@@ -30,6 +31,13 @@ bool reporting_out_of_memory = false;
 }
 
 }  // namespace
+
+void* zeroed_block(std::size_t count, std::size_t size) {
+    if (count == 0) count = 1;
+    if (void* block = std::calloc(count, size)) return block;
+    if (on_interpreter_thread) report_out_of_memory(count * size);
+    throw std::bad_alloc();
+}
 
 void* operator new(std::size_t size) {
     if (size == 0) size = 1;
