@@ -84,8 +84,8 @@ struct Exit {
 struct Condition {
     enum Shape { COMPARE, TRUTH, FOR_CHECK, CASE, LOGIC } shape;
     OperationKind compare = oLESS;  // COMPARE: oLESS to oNOT_EQUAL
-    std::vector<Item> operands;     // COMPARE: left, right; TRUTH: the value; FOR_CHECK: v, start,
-                                    // end, step; CASE: the case value
+    std::vector<Item> operands;     // COMPARE: left, right; TRUTH: the value; FOR_CHECK: start,
+                                    // end, step, v; CASE: the case value
     bool truncated = true;          // TRUTH: the value counts truncated (and, or, not), else as is
     bool negated = false;
     // LOGIC, the result of and/or: the branches taken where the left operand decided (and: to
@@ -208,6 +208,12 @@ private:
     Item& top(size_t depth = 0) { return stack_[stack_.size() - 1 - depth]; }
     Item pop_item();
     void push_item(const Item& item);
+    // An operation that computes a new top entry of the value into its step place (place 0) from
+    // the operands in the places after it; returns the operation.
+    int emit_computed(OperationKind kind, Command* c, Value value, const std::vector<Item>& operands);
+    // A truth not computed yet, of the shape and the operands, as the top entry; the deque keeps
+    // the reference valid for the caller to fill in the rest.
+    Condition& push_condition(Condition::Shape shape, std::vector<Item> operands, Command* c);
     Item step_item(Value value) { return step_item_at(value, stack_.size()); }
     Item step_item_at(Value value, size_t position);
     Spot step_spot(Value value, size_t position);

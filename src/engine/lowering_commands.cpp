@@ -37,32 +37,9 @@ void Lowering::lower(Command* c) {
         case cSUBLINK: case cNOP: case cBREAK_HERE: case cCONTINUE_HERE: case cCONTINUE_CORRECTION:
         case cBREAK_MARK: case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
             return;
-        case cPUSHDBL: {
-            Item item;
-            item.value = Value::NUMBER;
-            item.form = Form::CONSTANT;
-            item.spot = address_spot(&c->number);
-            item.source = c;
-            push_item(item);
-            return;
-        }
-        case cPUSHSTR: {
-            Item item;
-            item.value = Value::TEXT;
-            item.form = Form::CONSTANT;
-            item.spot = address_spot(&c->text);
-            item.source = c;
-            push_item(item);
-            return;
-        }
-        case cPUSHFREE: {
-            Item item;
-            item.value = Value::FREE;
-            item.form = Form::MARKER;
-            item.source = c;
-            push_item(item);
-            return;
-        }
+        case cPUSHDBL: push_item({Value::NUMBER, Form::CONSTANT, address_spot(&c->number), c}); return;
+        case cPUSHSTR: push_item({Value::TEXT, Form::CONSTANT, address_spot(&c->text), c}); return;
+        case cPUSHFREE: push_item({Value::FREE, Form::MARKER, {}, c}); return;
         case cPUSHDBLSYM: lower_push_variable(c, Value::NUMBER); return;
         case cPUSHSTRSYM: lower_push_variable(c, Value::TEXT); return;
         case cPOPDBLSYM: lower_store(c, Value::NUMBER); return;
@@ -73,17 +50,10 @@ void Lowering::lower(Command* c) {
         case cDBLMUL: lower_binary(c, oMULTIPLY); return;
         case cDBLDIV: lower_binary(c, oDIVIDE); return;
         case cDBLPOW: lower_binary(c, oPOWER); return;
-        case cNEGATE: {
+        case cNEGATE:
             need({Value::NUMBER});
-            std::vector<Item> operand = take(1);
-            Item result = step_item(Value::NUMBER);
-            int op = emit(oNEGATE, c);
-            place(op, 0, result);
-            place(op, 1, operand[0]);
-            push_item(result);
-            last_result_ = op;
+            emit_computed(oNEGATE, c, Value::NUMBER, take(1));
             return;
-        }
         case cLT: lower_compare(c, oLESS); return;
         case cGT: lower_compare(c, oGREATER); return;
         case cLE: lower_compare(c, oLESS_EQUAL); return;
@@ -91,31 +61,14 @@ void Lowering::lower(Command* c) {
         case cEQ: lower_compare(c, oEQUAL); return;
         case cNE: lower_compare(c, oNOT_EQUAL); return;
         case cAND: case cOR: case cNOT: lower_logic_operator(c); return;
-        case cSTREQ: case cSTRNE: case cSTRLT: case cSTRLE: case cSTRGT: case cSTRGE: {
+        case cSTREQ: case cSTRNE: case cSTRLT: case cSTRLE: case cSTRGT: case cSTRGE:
             need({Value::TEXT, Value::TEXT});
-            std::vector<Item> operands = take(2);
-            Item result = step_item(Value::NUMBER);
-            int op = emit(oCOMPARE_TEXT, c);
-            this->op(op).small = c->type;
-            place(op, 0, result);
-            place(op, 1, operands[0]);
-            place(op, 2, operands[1]);
-            push_item(result);
-            last_result_ = op;
+            op(emit_computed(oCOMPARE_TEXT, c, Value::NUMBER, take(2))).small = c->type;
             return;
-        }
-        case cCONCAT: {
+        case cCONCAT:
             need({Value::TEXT, Value::TEXT});
-            std::vector<Item> operands = take(2);
-            Item result = step_item(Value::TEXT);
-            int op = emit(oCONCAT, c);
-            place(op, 0, result);
-            place(op, 1, operands[0]);
-            place(op, 2, operands[1]);
-            push_item(result);
-            last_result_ = op;
+            emit_computed(oCONCAT, c, Value::TEXT, take(2));
             return;
-        }
         case cFUNCTION: lower_function(c); return;
         case cDOARRAY: lower_array(c, c->tag); return;
         case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
@@ -191,11 +144,7 @@ void Lowering::lower_push_variable(Command* c, Value value) {
     int slot = -1;
     Access access = access_of(c, type, slot);
     if (access == Access::LOOKUP) {
-        Item result = step_item(value);
-        int op = emit(value == Value::TEXT ? oLOAD_TEXT : oLOAD_NUMBER, c);
-        place(op, 0, result);
-        push_item(result);
-        last_result_ = op;
+        emit_computed(value == Value::TEXT ? oLOAD_TEXT : oLOAD_NUMBER, c, value, {});
         return;
     }
     Item item;
@@ -255,29 +204,12 @@ void Lowering::lower_drop(Command* c) {
 
 void Lowering::lower_binary(Command* c, OperationKind kind) {
     need({Value::NUMBER, Value::NUMBER});
-    std::vector<Item> operands = take(2);
-    Item result = step_item(Value::NUMBER);
-    int op = emit(kind, c);
-    place(op, 0, result);
-    place(op, 1, operands[0]);
-    place(op, 2, operands[1]);
-    push_item(result);
-    last_result_ = op;
+    emit_computed(kind, c, Value::NUMBER, take(2));
 }
 
 void Lowering::lower_compare(Command* c, OperationKind kind) {
     need({Value::NUMBER, Value::NUMBER});
-    Condition& condition = conditions_.emplace_back();
-    condition.shape = Condition::COMPARE;
-    condition.compare = kind;
-    condition.operands = take(2);
-    condition.cmd = c;
-    Item item;
-    item.value = Value::NUMBER;
-    item.form = Form::CONDITION;
-    item.condition = static_cast<int>(conditions_.size()) - 1;
-    item.source = c;
-    push_item(item);
+    push_condition(Condition::COMPARE, take(2), c).compare = kind;
 }
 
 void Lowering::lower_logic_operator(Command* c) {
@@ -288,17 +220,7 @@ void Lowering::lower_logic_operator(Command* c) {
             negated.negated = !negated.negated;
             return;
         }
-        Condition& condition = conditions_.emplace_back();
-        condition.shape = Condition::TRUTH;
-        condition.operands = take(1);
-        condition.negated = true;
-        condition.cmd = c;
-        Item item;
-        item.value = Value::NUMBER;
-        item.form = Form::CONDITION;
-        item.condition = static_cast<int>(conditions_.size()) - 1;
-        item.source = c;
-        push_item(item);
+        push_condition(Condition::TRUTH, take(1), c).negated = true;
         return;
     }
     lower_binary(c, c->type == cAND ? oAND : oOR);
@@ -323,15 +245,9 @@ void Lowering::lower_function(Command* c) {
     }
     need(std::vector<Value>(arguments, Value::NUMBER));
     std::vector<Item> operands = take(arguments);
-    Item result = step_item(Value::NUMBER);
-    int op = emit(kind == fMOD ? oMODULO : oFUNCTION, c);
-    this->op(op).small = kind;
-    place(op, 0, result);
-    place(op, 1, operands[0]);
     // A function of one argument reads the second place too, and does not use it.
-    place(op, 2, operands[arguments == 2 ? 1 : 0]);
-    push_item(result);
-    last_result_ = op;
+    if (arguments == 1) operands.push_back(operands[0]);
+    op(emit_computed(kind == fMOD ? oMODULO : oFUNCTION, c, Value::NUMBER, operands)).small = kind;
 }
 
 // A built-in function computed from its arguments' places (see builtins/function.h).
@@ -424,11 +340,7 @@ void Lowering::lower_array(Command* c, int mode) {
 
 void Lowering::lower_read_data(Command* c) {
     Value value = c->tag == 's' ? Value::TEXT : Value::NUMBER;
-    Item result = step_item(value);
-    int op = emit(value == Value::TEXT ? oREAD_TEXT : oREAD_NUMBER, c);
-    place(op, 0, result);
-    push_item(result);
-    last_result_ = op;
+    emit_computed(value == Value::TEXT ? oREAD_TEXT : oREAD_NUMBER, c, value, {});
 }
 
 void Lowering::lower_routine(Command* c) {

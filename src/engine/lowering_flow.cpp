@@ -171,19 +171,12 @@ void Lowering::lower_shortcut_end(Command* label) {
     VEK_CHECK(exits != shortcut_exits_.end());
     need({Value::NUMBER});
     if (stack_.back().form == Form::REAL) stack_.push_back(take(1)[0]);
-    Condition& condition = conditions_.emplace_back();
-    condition.shape = Condition::LOGIC;
+    Item tail = pop_item();
+    Condition& condition = push_condition(Condition::LOGIC, {}, combine);
     condition.is_and = combine->type == cAND;
     condition.exits = std::move(exits->second);
-    condition.tail = pop_item();
-    condition.cmd = combine;
+    condition.tail = tail;
     shortcut_exits_.erase(exits);
-    Item item;
-    item.value = Value::NUMBER;
-    item.form = Form::CONDITION;
-    item.condition = static_cast<int>(conditions_.size()) - 1;
-    item.source = combine;
-    push_item(item);
     consumed_[static_cast<size_t>(combine->sequence)] = true;
 }
 
@@ -203,13 +196,7 @@ void Lowering::lower_for_start(Command* c) {
     need({Value::NUMBER, Value::NUMBER, Value::NUMBER});
     std::vector<Item> bounds = take(3);
     for (const Item& bound : bounds) stack_.push_back(bound);
-    Item result = step_item(Value::NUMBER);
-    int op = emit(oSUBTRACT, c);
-    place(op, 0, result);
-    place(op, 1, bounds[0]);
-    place(op, 2, bounds[2]);
-    push_item(result);
-    last_result_ = op;
+    emit_computed(oSUBTRACT, c, Value::NUMBER, {bounds[0], bounds[2]});
 }
 
 void Lowering::lower_for_increment(Command* c) {
@@ -217,27 +204,12 @@ void Lowering::lower_for_increment(Command* c) {
     need({Value::NUMBER, Value::NUMBER});
     std::vector<Item> operands = take(2);
     stack_.push_back(operands[0]);
-    Item result = step_item(Value::NUMBER);
-    int op = emit(oADD, c);
-    place(op, 0, result);
-    place(op, 1, operands[1]);
-    place(op, 2, operands[0]);
-    push_item(result);
-    last_result_ = op;
+    emit_computed(oADD, c, Value::NUMBER, {operands[1], operands[0]});
 }
 
 void Lowering::lower_for_check(Command* c) {
     need({Value::NUMBER, Value::NUMBER, Value::NUMBER, Value::NUMBER});
-    Condition& condition = conditions_.emplace_back();
-    condition.shape = Condition::FOR_CHECK;
-    condition.operands = take(4);  // start, end, step, v
-    condition.cmd = c;
-    Item item;
-    item.value = Value::NUMBER;
-    item.form = Form::CONDITION;
-    item.condition = static_cast<int>(conditions_.size()) - 1;
-    item.source = c;
-    push_item(item);
+    push_condition(Condition::FOR_CHECK, take(4), c);  // start, end, step, v
 }
 
 void Lowering::lower_case_compare(Command* c) {
@@ -260,16 +232,7 @@ void Lowering::lower_case_compare(Command* c) {
         switch_value.spot = {};
         stack_.push_back(switch_value);
     }
-    Condition& condition = conditions_.emplace_back();
-    condition.shape = Condition::CASE;
-    condition.operands = case_value;
-    condition.cmd = c;
-    Item item;
-    item.value = Value::NUMBER;
-    item.form = Form::CONDITION;
-    item.condition = static_cast<int>(conditions_.size()) - 1;
-    item.source = c;
-    push_item(item);
+    push_condition(Condition::CASE, case_value, c);
 }
 
 void Lowering::lower_clean_switch(Command* c) {

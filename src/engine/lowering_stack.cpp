@@ -39,6 +39,30 @@ void Lowering::push_item(const Item& item) {
     stack_.push_back(item);
 }
 
+int Lowering::emit_computed(OperationKind kind, Command* c, Value value, const std::vector<Item>& operands) {
+    Item result = step_item(value);
+    int op = emit(kind, c);
+    place(op, 0, result);
+    for (size_t i = 0; i < operands.size(); ++i) place(op, 1 + static_cast<int>(i), operands[i]);
+    push_item(result);
+    last_result_ = op;
+    return op;
+}
+
+Condition& Lowering::push_condition(Condition::Shape shape, std::vector<Item> operands, Command* c) {
+    Condition& condition = conditions_.emplace_back();
+    condition.shape = shape;
+    condition.operands = std::move(operands);
+    condition.cmd = c;
+    Item item;
+    item.value = Value::NUMBER;
+    item.form = Form::CONDITION;
+    item.condition = static_cast<int>(conditions_.size()) - 1;
+    item.source = c;
+    push_item(item);
+    return condition;
+}
+
 Spot Lowering::step_spot(Value value, size_t position) {
     int& count = value == Value::TEXT ? unit_->texts : unit_->numbers;
     count = std::max(count, static_cast<int>(position) + 1);
