@@ -8,11 +8,11 @@
 #include "builtins/function_kinds.h"
 #include "builtins/interrupts.h"
 #include "builtins/numeric.h"
-#include "engine/engine_checks.h"
 #include "engine/arrays.h"
 #include "engine/call_frames.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/engine_checks.h"
 #include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowered.h"
@@ -122,8 +122,6 @@ bool take_over_for_pass(Operation* op, Operation* operations) {
     return true;
 }
 
-// The element an array operation names, or null when its command must run: no such array, the
-// wrong number of indices, an index out of range.
 // The symbol of an array operation's array, or null when there is none.
 Symbol* array_symbol_by_name(const Operation* op) {
     Command* cmd = op->cmd;
@@ -161,6 +159,8 @@ template <typename Element>
     else return &array->strings[static_cast<size_t>(offset)];
 }
 
+// The element an array operation names, or null when its command must run: no such array, the
+// wrong number of indices, an index out of range.
 template <typename Element, bool IN_SUBROUTINE>
 [[gnu::always_inline]] inline Element* element(const Operation* op, const LoweredProgram& program, std::uintptr_t frame) {
     constexpr char type = std::is_same_v<Element, double> ? 'd' : 's';
@@ -322,6 +322,8 @@ void function_of_places(const Operation* op, const LoweredProgram& program, std:
     }
 }
 
+// A call's first run: its command resolves itself as its routine would, and reports a subroutine
+// that is not there (false).
 bool first_call(Command* cmd) {
     current = cmd;
     if (cmd->type == cFUNCTION_OR_ARRAY || cmd->type == cSTRINGFUNCTION_OR_ARRAY) turn_into_call(cmd);

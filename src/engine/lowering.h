@@ -208,7 +208,7 @@ private:
     Item& top(size_t depth = 0) { return stack_[stack_.size() - 1 - depth]; }
     Item pop_item();
     void push_item(const Item& item);
-    // An operation that computes a new top entry of the value into its step place (place 0) from
+    // An operation that computes a new top entry, a `value`, into its step place (place 0) from
     // the operands in the places after it; returns the operation.
     int emit_computed(OperationKind kind, Command* c, Value value, const std::vector<Item>& operands);
     // A truth not computed yet, of the shape and the operands, as the top entry; the deque keeps
