@@ -247,7 +247,13 @@ void Lowering::lower_clean_switch(Command* c) {
             }
         }
         if (mark < 0) flush();
-        emit(mark < 0 ? oROUTINE : oEND_SWITCH, c);
+        int op = emit(mark < 0 ? oROUTINE : oEND_SWITCH, c);
+        if (mark >= 0) {
+            // It drops those of them that are on the value stack.
+            int dropped = 0;
+            for (size_t i = static_cast<size_t>(mark); i < stack_.size(); ++i) dropped += stack_[i].form == Form::REAL;
+            program_.stack_effects[static_cast<size_t>(op)] = static_cast<std::int8_t>(-dropped);
+        }
         stack_.resize(mark < 0 ? 0 : static_cast<size_t>(mark));
         return;
     }

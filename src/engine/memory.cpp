@@ -48,3 +48,12 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+// Asked for without an exception (the standard library's temporary buffers are), a block is this
+// file's too, as the delete above gives every block back to free: a sanitizer's own allocator
+// would see a block of its new given to free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (size == 0) size = 1;
+    return std::malloc(size);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
