@@ -330,6 +330,60 @@ bool first_call(Command* cmd) {
     return resolve_jump(cmd) != nullptr;
 }
 
+#if VEK_CHECKING
+// Follows the value stack's depth from operation to operation: each must have changed it by its
+// effect when the next one begins. An operation of known effect that leaves the records where
+// they were moves the top by that many, which a walk over as many records confirms; after any
+// other the entries are counted, up to a bound beyond which the depth is not known until a count
+// finds it again. So a deep recursion is checked without its whole stack counted at every step.
+class StackDepthCheck {
+public:
+    void before(const Operation* op, const LoweredProgram& program) {
+        // The same operation again, as the kind it has become: it has not touched the stack.
+        if (op == last_) {
+            top_ = stackhead;
+            return;
+        }
+        if (last_) {
+            std::int8_t effect = program.stack_effects[static_cast<size_t>(last_ - program.operations.data())];
+            if (effect != UNKNOWN_EFFECT && moved_by(effect)) {
+                if (depth_ >= 0) depth_ += effect;
+            } else {
+                long counted = count();
+                VEK_CHECK(effect == UNKNOWN_EFFECT || depth_ < 0 || counted < 0 || counted == depth_ + effect);
+                depth_ = counted;
+            }
+        } else {
+            depth_ = count();
+        }
+        last_ = op;
+        top_ = stackhead;
+    }
+
+private:
+    static constexpr long MOST_COUNTED = 256;
+    // The entries on the stack, or -1 for more than MOST_COUNTED.
+    static long count() {
+        long entries = 0;
+        for (const StackEntry* e = stackhead->next; e && e != stackroot; e = e->next) {
+            if (++entries > MOST_COUNTED) return -1;
+        }
+        return entries;
+    }
+    // Whether the top is `effect` records above where it was (below for a negative effect).
+    bool moved_by(long effect) const {
+        const StackEntry* from = effect >= 0 ? stackhead : top_;
+        const StackEntry* to = effect >= 0 ? top_ : stackhead;
+        for (long i = 0; i < (effect >= 0 ? effect : -effect) && from; ++i) from = from->next;
+        return from == to;
+    }
+
+    const Operation* last_ = nullptr;
+    const StackEntry* top_ = nullptr;
+    long depth_ = -1;  // -1: not known
+};
+#endif
+
 // Runs the operations of the main program's code, or of the subroutines', until the run goes on in
 // the other's, whose operation it returns, or ends (null).
 template <bool IN_SUBROUTINE>
@@ -367,24 +421,11 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
         continue;                                                \
     }
 #if VEK_CHECKING
-    // The value stack's depth before the last operation began, which it must have changed by its
-    // effect when the next one begins.
-    const Operation* checked = nullptr;
-    long depth_before = 0;
-    auto depth = [] {
-        long entries = 0;
-        for (const StackEntry* e = stackhead->next; e && e != stackroot; e = e->next) ++entries;
-        return entries;
-    };
+    StackDepthCheck depth_check;
 #endif
     for (;;) {
 #if VEK_CHECKING
-        if (checked && checked != op) {
-            std::int8_t effect = program.stack_effects[static_cast<size_t>(checked - operations)];
-            VEK_CHECK(effect == UNKNOWN_EFFECT || depth() == depth_before + effect);
-        }
-        checked = op;
-        depth_before = depth();
+        depth_check.before(op, program);
 #endif
         switch (op->kind) {
             case oMOVE: number(0) = number(1); ++op; continue;
