@@ -98,8 +98,6 @@ void move_elements(Array& old, Array& grown) {
 
 }  // namespace
 
-// A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
-// number at all is outside every range, so the range checks report it.
 long long element_offset(const Array& array, const int* indices) {
     for (int i = 0; i < array.dimensions; ++i) {
         if (indices[i] < 0 || indices[i] >= array.bounds[i]) return -1;

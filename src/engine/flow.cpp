@@ -25,10 +25,7 @@ void check_switch_jump(const Command* from, const Command* to) {
     else error(ERROR, "cannot jump between switch statements");
 }
 
-}  // namespace
-
-namespace {
-
+// The label or subroutine of a jump's or a call's name.
 Command* target_named(const std::string& name, bool call) {
     Command* target = search_label(name, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL);
     size_t dot = name.find('.');
