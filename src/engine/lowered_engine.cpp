@@ -232,6 +232,20 @@ bool case_by_command(const Operation* op, std::uintptr_t frame) {
     return pop(stNUMBER)->value != 0;
 }
 
+// Whether a case's value matches the switch's value, the entry under the top: once a case has
+// matched (next_case has marked the switch's value), every later case matches, which is the fall
+// through; a case of the other kind than the switch's is its command's to report.
+template <bool TEXT, typename Value>
+[[gnu::always_inline]] inline bool case_matches(const Operation* op, const Value& value, std::uintptr_t frame) {
+    const StackEntry* switched = stackhead->next;
+    if (switched->kind == (TEXT ? stSTRING : stNUMBER)) {
+        if constexpr (TEXT) return switched->text == value;
+        else return switched->value == value;
+    }
+    if (switched->kind == (TEXT ? stSWITCH_STRING : stSWITCH_NUMBER)) return true;
+    return case_by_command(op, frame);
+}
+
 // The value an oRETURN_VALUE returns, taken before its frame may go: a text of the frame is taken
 // over, as nothing reads it after the return.
 void take_returned_value(const Operation* op, std::uintptr_t frame) {
@@ -604,23 +618,10 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 ++op;
                 continue;
             case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
-            case oCASE_BRANCH: {
-                StackEntry* value = stackhead->next;
-                bool matches;
-                if (value->kind == stNUMBER) matches = value->value == number(1);
-                else if (value->kind == stSWITCH_NUMBER) matches = true;
-                else matches = case_by_command(op, frame);
-                VEK_AFTER_ROUTINE();
-                if (!matches) VEK_JUMP(op->target);
-                ++op;
-                continue;
-            }
+            case oCASE_BRANCH:
             case oCASE_BRANCH_TEXT: {
-                StackEntry* value = stackhead->next;
-                bool matches;
-                if (value->kind == stSTRING) matches = value->text == text(1);
-                else if (value->kind == stSWITCH_STRING) matches = true;
-                else matches = case_by_command(op, frame);
+                bool matches = op->kind == oCASE_BRANCH ? case_matches<false>(op, number(1), frame)
+                                                        : case_matches<true>(op, text(1), frame);
                 VEK_AFTER_ROUTINE();
                 if (!matches) VEK_JUMP(op->target);
                 ++op;
