@@ -1,12 +1,12 @@
 // The dispatcher of built-in functions: pops the arguments that the function kind calls for,
-// computes, and pushes one result.
-#include <array>
+// computes, and pushes one result. The computation itself is evaluate_function.
+#include "builtins/function.h"
+
 #include <string>
 
 #include "builtins/base_conversion.h"
 #include "builtins/format.h"
 #include "builtins/function_kinds.h"
-#include "builtins/integers.h"
 #include "builtins/numeric.h"
 #include "builtins/peek_poke.h"
 #include "builtins/result.h"
@@ -23,121 +23,104 @@
 
 namespace {
 
-constexpr int MOST_ARGUMENTS = 6;
-
-// 's' for the kinds whose result is a string: their harmless default after an error is "".
-constexpr std::array<char, FUNCTION_KINDS> result_type = [] {
-    std::array<char, FUNCTION_KINDS> types{};
-#define VEK_FUNCTION(number, kind, result) types[number] = result;
-#include "builtins/function_kinds.def"
-#undef VEK_FUNCTION
-    return types;
-}();
-
 // The string result under construction; kept so that its buffer is reused (see push_text).
 std::string text;
 
-// The popped arguments in source order; they stay readable until the result is pushed.
-struct Arguments {
-    StackEntry* entry[MOST_ARGUMENTS];
-    double number(int i) const { return entry[i]->value; }
-    int integer(int i) const { return to_int32(entry[i]->value); }
-    const std::string& string(int i) const { return entry[i]->text; }
-};
-
-void push_formatted(double x, const std::string& picture, const std::string& separators) {
-    if (!format_number(x, picture, separators, text)) {
-        error(ERROR, format("'%s' is not a valid format", picture.c_str()));
-        text.clear();
-    }
-    push_text(text);
+void format_into(double x, const std::string& picture, const std::string& separators, std::string& out) {
+    if (format_number(x, picture, separators, out)) return;
+    error(ERROR, format("'%s' is not a valid format", picture.c_str()));
+    out.clear();
 }
 
-void push_character(double x) {
-    if (!character(x, text)) {
-        error(ERROR, format("can\xb4t convert %g to character", x));
-        text.clear();
-    }
-    push_text(text);
-}
-
-void report_not_implemented(int kind) {
-    error(ERROR, "function called but not implemented");
-    bool string_result = kind >= 0 && kind < FUNCTION_KINDS && result_type[static_cast<size_t>(kind)] == 's';
-    if (string_result) push_string(std::string());
-    else push_number(0);
+void character_into(double x, std::string& out) {
+    if (character(x, out)) return;
+    error(ERROR, format("can\xb4t convert %g to character", x));
+    out.clear();
 }
 
 }  // namespace
 
-void function(Command* cmd) {
-    int kind = cmd->args;
-    Arguments a;
-    for (int i = argument_count(kind) - 1; i >= 0; --i) a.entry[i] = pop(stSTRING_OR_NUMBER);
-    // The GUI functions reach the application object.
-    if (is_gui_kind(kind) && gui_function(kind, a.entry)) return;
-
+double evaluate_function(int kind, const FunctionArguments& a, std::string& out, Command* cmd) {
     switch (kind) {
         // Numbers.
-        case fRAN: push_number(random_fraction()); break;
-        case fRAN_SCALED: push_number(random_fraction() * a.number(0)); break;
-        case fSIN: push_number(math_library::sin(a.number(0))); break;
-        case fASIN: push_number(math_library::asin(a.number(0))); break;
-        case fCOS: push_number(math_library::cos(a.number(0))); break;
-        case fACOS: push_number(math_library::acos(a.number(0))); break;
-        case fTAN: push_number(math_library::tan(a.number(0))); break;
-        case fATAN: push_number(math_library::atan(a.number(0))); break;
-        case fATAN2: push_number(math_library::atan2(a.number(0), a.number(1))); break;
-        case fEXP: push_number(math_library::exp(a.number(0))); break;
-        case fLOG: push_number(math_library::log(a.number(0))); break;
-        case fLOG_BASE: push_number(math_library::log(a.number(0)) / math_library::log(a.number(1))); break;
+        case fRAN: return random_fraction();
+        case fRAN_SCALED: return random_fraction() * a.number(0);
+        case fSIN: return math_library::sin(a.number(0));
+        case fASIN: return math_library::asin(a.number(0));
+        case fCOS: return math_library::cos(a.number(0));
+        case fACOS: return math_library::acos(a.number(0));
+        case fTAN: return math_library::tan(a.number(0));
+        case fATAN: return math_library::atan(a.number(0));
+        case fATAN2: return math_library::atan2(a.number(0), a.number(1));
+        case fEXP: return math_library::exp(a.number(0));
+        case fLOG: return math_library::log(a.number(0));
+        case fLOG_BASE: return math_library::log(a.number(0)) / math_library::log(a.number(1));
         case fSQRT: case fSQR: case fINT: case fFRAC: case fABS: case fSIG:
-            push_number(plain_numeric_function(kind, a.number(0), 0));
-            break;
-        case fMOD: case fMIN: case fMAX: push_number(plain_numeric_function(kind, a.number(0), a.number(1))); break;
-        case fAND: push_number(a.integer(0) & a.integer(1)); break;
-        case fOR: push_number(a.integer(0) | a.integer(1)); break;
-        case fEOR: push_number(a.integer(0) ^ a.integer(1)); break;
-        case fLEN: push_number(static_cast<double>(a.string(0).size())); break;
-        case fVAL: push_number(leading_number(a.string(0))); break;
-        case fASC: push_number(first_byte(a.string(0))); break;
-        case fINSTR: push_number(find_first(a.string(0), a.string(1))); break;
-        case fINSTR_FROM: push_number(find_first_from(a.string(0), a.string(1), a.integer(2))); break;
-        case fRINSTR: push_number(find_last(a.string(0), a.string(1))); break;
-        case fRINSTR_FROM: push_number(find_last_before(a.string(0), a.string(1), a.integer(2))); break;
-        case fDEC: push_number(other2dec(a.string(0), 16)); break;
-        case fDEC_BASE: push_number(other2dec(a.string(0), a.integer(1))); break;
+            return plain_numeric_function(kind, a.number(0), 0);
+        case fMOD: case fMIN: case fMAX: return plain_numeric_function(kind, a.number(0), a.number(1));
+        case fAND: return a.integer(0) & a.integer(1);
+        case fOR: return a.integer(0) | a.integer(1);
+        case fEOR: return a.integer(0) ^ a.integer(1);
+        case fLEN: return static_cast<double>(a.text(0).size());
+        case fVAL: return leading_number(a.text(0));
+        case fASC: return first_byte(a.text(0));
+        case fINSTR: return find_first(a.text(0), a.text(1));
+        case fINSTR_FROM: return find_first_from(a.text(0), a.text(1), a.integer(2));
+        case fRINSTR: return find_last(a.text(0), a.text(1));
+        case fRINSTR_FROM: return find_last_before(a.text(0), a.text(1), a.integer(2));
+        case fDEC: return other2dec(a.text(0), 16);
+        case fDEC_BASE: return other2dec(a.text(0), a.integer(1));
 
         // Strings.
-        case fLEFT: left_part(a.string(0), a.integer(1), text); push_text(text); break;
-        case fRIGHT: right_part(a.string(0), a.integer(1), text); push_text(text); break;
-        case fMID_REST: middle_part(a.string(0), a.integer(1), text); push_text(text); break;
-        case fMID: middle_part(a.string(0), a.integer(1), a.integer(2), text); push_text(text); break;
-        case fSTR: number_text(a.number(0), text); push_text(text); break;
-        case fSTR_FORMAT: push_formatted(a.number(0), a.string(1), std::string()); break;
-        case fSTR_FORMAT_SEPARATORS: push_formatted(a.number(0), a.string(1), a.string(2)); break;
-        case fHEX: dec2other(a.number(0), 16, text); push_text(text); break;
-        case fBIN: dec2other(a.number(0), 2, text); push_text(text); break;
-        case fCHR: push_character(a.number(0)); break;
-        case fUPPER: upper_case(a.string(0), text); push_text(text); break;
-        case fLOWER: lower_case(a.string(0), text); push_text(text); break;
-        case fLTRIM: trim_left(a.string(0), text); push_text(text); break;
-        case fRTRIM: trim_right(a.string(0), text); push_text(text); break;
-        case fTRIM: trim_both(a.string(0), text); push_text(text); break;
+        case fLEFT: left_part(a.text(0), a.integer(1), out); return 0;
+        case fRIGHT: right_part(a.text(0), a.integer(1), out); return 0;
+        case fMID_REST: middle_part(a.text(0), a.integer(1), out); return 0;
+        case fMID: middle_part(a.text(0), a.integer(1), a.integer(2), out); return 0;
+        case fSTR: number_text(a.number(0), out); return 0;
+        case fSTR_FORMAT: format_into(a.number(0), a.text(1), std::string(), out); return 0;
+        case fSTR_FORMAT_SEPARATORS: format_into(a.number(0), a.text(1), a.text(2), out); return 0;
+        case fHEX: dec2other(a.number(0), 16, out); return 0;
+        case fBIN: dec2other(a.number(0), 2, out); return 0;
+        case fCHR: character_into(a.number(0), out); return 0;
+        case fUPPER: upper_case(a.text(0), out); return 0;
+        case fLOWER: lower_case(a.text(0), out); return 0;
+        case fLTRIM: trim_left(a.text(0), out); return 0;
+        case fRTRIM: trim_right(a.text(0), out); return 0;
+        case fTRIM: trim_both(a.text(0), out); return 0;
 
         // The system and the interpreter.
-        case fDATE: current_date(text); push_text(text); break;
-        case fTIME: current_time(text); push_text(text); break;
-        case fSYSTEM_OUTPUT: do_system(a.string(0), text); push_text(text); break;
-        case fSYSTEM_STATUS: push_number(do_system2(a.string(0))); break;
-        case fPEEK: push_number(peek(a.string(0))); break;
-        case fPEEK_TEXT: peek_text(a.string(0), cmd, text); push_text(text); break;
-        case fPEEK_NAMED: peek_named(a.string(0), a.string(1), text); push_text(text); break;
-        case fPEEK_STREAM: push_number(peek_stream(a.integer(0))); break;
-        case fTELL: push_number(tell_stream(a.integer(0))); break;
-        case fINKEY: inkey(a.number(0), text); push_text(text); break;
-        case fGETSCREEN: getchars(a.integer(0), a.integer(1), a.integer(2), a.integer(3), text); push_text(text); break;
+        case fDATE: current_date(out); return 0;
+        case fTIME: current_time(out); return 0;
+        case fSYSTEM_OUTPUT: do_system(a.text(0), out); return 0;
+        case fSYSTEM_STATUS: return do_system2(a.text(0));
+        case fPEEK: return peek(a.text(0));
+        case fPEEK_TEXT: peek_text(a.text(0), cmd, out); return 0;
+        case fPEEK_NAMED: peek_named(a.text(0), a.text(1), out); return 0;
+        case fPEEK_STREAM: return peek_stream(a.integer(0));
+        case fTELL: return tell_stream(a.integer(0));
+        case fINKEY: inkey(a.number(0), out); return 0;
+        case fGETSCREEN: getchars(a.integer(0), a.integer(1), a.integer(2), a.integer(3), out); return 0;
 
-        default: report_not_implemented(kind); break;
+        default:
+            error(ERROR, "function called but not implemented");
+            out.clear();
+            return 0;
     }
+}
+
+void function(Command* cmd) {
+    int kind = cmd->args;
+    StackEntry* entries[MOST_FUNCTION_ARGUMENTS];
+    for (int i = argument_count(kind) - 1; i >= 0; --i) entries[i] = pop(stSTRING_OR_NUMBER);
+    // The GUI functions reach the application object.
+    if (is_gui_kind(kind) && gui_function(kind, entries)) return;
+    // The popped entries stay readable until the result is pushed.
+    FunctionArguments arguments;
+    for (int i = 0; i < argument_count(kind); ++i) {
+        arguments.numbers[i] = entries[i]->value;
+        arguments.texts[i] = &entries[i]->text;
+    }
+    double result = evaluate_function(kind, arguments, text, cmd);
+    if (function_result(kind) == 's') push_text(text);
+    else push_number(result);
 }

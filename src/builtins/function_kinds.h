@@ -17,6 +17,18 @@ constexpr int argument_count(int kind) {
            (kind > fEND_OF_THREE_ARGUMENTS) + (kind > fEND_OF_FOUR_ARGUMENTS) + (kind > fEND_OF_FIVE_ARGUMENTS);
 }
 
+// What a kind's function gives: 'n' a number, 's' a string, '-' nothing (the group markers).
+constexpr char function_result(int kind) {
+    constexpr auto results = [] {
+        std::array<char, FUNCTION_KINDS> types{};
+#define VEK_FUNCTION(number, kind, result) types[number] = result;
+#include "builtins/function_kinds.def"
+#undef VEK_FUNCTION
+        return types;
+    }();
+    return kind >= 0 && kind < FUNCTION_KINDS ? results[static_cast<size_t>(kind)] : '-';
+}
+
 // The kinds whose functions reach the application object (windows, controls, messages): the rows
 // of the GUI functions.
 constexpr bool is_gui_kind(int kind) {

@@ -72,8 +72,14 @@ void signal_handler(int signal) {
 bool interrupted() { return pending_signal != 0; }
 
 void report_interrupt() {
-    // Fused commands run without moving `current`, which then still names the one that began them.
-    if (interrupted_command) current = interrupted_command;
+    Command* at = interrupted_command ? interrupted_command : current;
+    // A jump has done its work once it runs: the run would have gone on where it leads.
+    if (at->type == cQGOTO && at->jump) at = at->jump->run_next;
+    report_interrupt_at(at);
+}
+
+void report_interrupt_at(Command* next) {
+    current = next;
     error(FATAL, signal_message(pending_signal));
     std::abort();  // a fatal report does not return
 }

@@ -2,8 +2,13 @@
 // report and the usual end of the run (see interrupts.cpp).
 #pragma once
 
+struct Command;
+
 // Whether a signal has asked the program to end. Waits and reads that a signal interrupts give up
 // when it has, instead of waiting on.
 bool interrupted();
 // Reports the signal at fatal level, at the command it interrupted; the program ends there.
 [[noreturn]] void report_interrupt();
+// The same at the command the run would have gone on with, for an engine that takes note of the
+// signal only at its jumps, calls and routines.
+[[noreturn]] void report_interrupt_at(Command* next);

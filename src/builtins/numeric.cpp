@@ -34,18 +34,6 @@ double sign_of(double x) {
     return 0;
 }
 
-double modulo(double a, double b) {
-    if (b == 0) return a;
-    // Whole numbers that fit 53 bits divide exactly as integers, much faster than fmod; a zero
-    // result keeps the sign of a, as fmod's does.
-    constexpr double EXACT = 9007199254740992.0;
-    if (a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) < EXACT && std::fabs(b) < EXACT) {
-        double r = static_cast<double>(static_cast<long long>(a) % static_cast<long long>(b));
-        return r == 0 ? std::copysign(0.0, a) : r;
-    }
-    return std::fmod(a, b);
-}
-
 double leading_number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 double first_byte(const std::string& text) { return text.empty() ? 0 : static_cast<unsigned char>(text[0]); }

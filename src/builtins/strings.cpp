@@ -1,7 +1,7 @@
 #include "builtins/strings.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -79,8 +79,9 @@ void trim_both(const std::string& s, std::string& out) {
 }
 
 void number_text(double x, std::string& out) {
-    // "%g" of a double needs at most 13 characters ("-1.23457e-308").
+    // "%g" of a double needs at most 13 characters ("-1.23457e-308"); to_chars writes printf's
+    // text without parsing a format for every number.
     char text[32];
-    int length = std::snprintf(text, sizeof text, "%g", x);
-    out.assign(text, static_cast<size_t>(length));
+    char* end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6).ptr;
+    out.assign(text, static_cast<size_t>(end - text));
 }

@@ -80,7 +80,7 @@ Array* allocate_array(char type, int dimensions, const std::int64_t* bounds) {
     Array* array = create_array(type, dimensions);
     for (int i = 0; i < dimensions; ++i) array->bounds[i] = static_cast<int>(bounds[i]);
     if (type == 's') array->strings.resize(count);
-    else array->numbers.assign(count, 0.0);
+    else array->numbers.resize(static_cast<std::size_t>(count));
     return array;
 }
 
@@ -98,13 +98,11 @@ void move_elements(Array& old, Array& grown) {
 
 }  // namespace
 
-// A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
-// number at all is outside every range, so the range checks report it.
-int to_index(double value) {
-    // Not a number fails the first comparison too.
-    if (!(value > INT_MIN)) return INT_MIN;
-    if (value >= INT_MAX) return INT_MAX;
-    return static_cast<int>(value);  // the conversion truncates toward zero
+long long element_offset(const Array& array, const int* indices) {
+    for (int i = 0; i < array.dimensions; ++i) {
+        if (indices[i] < 0 || indices[i] >= array.bounds[i]) return -1;
+    }
+    return ind_to_off(indices, array);
 }
 
 Array* create_array(char type, int dimensions) {
@@ -249,20 +247,33 @@ void pusharrayref(Command* cmd) {
     ref->text = cmd->name;
 }
 
-void arraylink(Command* cmd) {
-    if (command_symbol(cmd, SYM_ARRAY, SEARCH_LOCAL)) {
-        error(ERROR, format("'%s()' already defined within this subroutine", strip(cmd->name).c_str()));
-        return;
-    }
+bool array_parameter_is_new(Command* cmd) {
+    if (!command_symbol(cmd, SYM_ARRAY, SEARCH_LOCAL)) return true;
+    error(ERROR, format("'%s()' already defined within this subroutine", strip(cmd->name).c_str()));
+    return false;
+}
+
+Symbol* caller_array(Command* cmd) {
     StackEntry* ref = pop(cmd->args);
     // A default argument is a reference without a name: it names no array.
-    Symbol* caller = ref->text.empty() ? nullptr : get_sym(ref->text, SYM_ARRAY, SEARCH_CALLER);
-    Symbol* local = command_symbol(cmd, SYM_ARRAY, ADD_LOCAL);
+    return ref->text.empty() ? nullptr : get_sym(ref->text, SYM_ARRAY, SEARCH_CALLER);
+}
+
+void arraylink(Command* cmd) {
+    if (!array_parameter_is_new(cmd)) return;
+    Symbol* caller = caller_array(cmd);
+    bind_array_parameter(cmd, command_symbol(cmd, SYM_ARRAY, ADD_LOCAL), caller);
+}
+
+void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller) {
     if (caller) {
         link_symbols(local, caller);
         return;
     }
     if (infolevel >= DEBUG) error(DEBUG, "creating dummy array");
-    local->array = create_array(cmd->args == stSTRINGARRAYREF ? 's' : 'd', 0);
+    // A symbol that a frame keeps from call to call may still be bound from the last one, or have
+    // its placeholder already.
+    local->link = nullptr;
+    if (!local->array) local->array = create_array(cmd->args == stSTRINGARRAYREF ? 's' : 'd', 0);
     if (infolevel >= DEBUG) error(DEBUG, format("creating 0-dimensional dummy array '%s()'", strip(cmd->name).c_str()));
 }

@@ -1,7 +1,10 @@
 // Numeric and string arrays of one to ten dimensions.
 #pragma once
+#include <climits>
 #include <string>
 #include <vector>
+
+#include "engine/memory.h"
 
 // The language allows at most ten indices.
 constexpr int MAX_DIMENSIONS = 10;
@@ -13,11 +16,19 @@ struct Array {
     int bounds[MAX_DIMENSIONS] = {};  // elements per dimension, the last written index first
     int dimensions = 0;               // 0 only for the placeholder of a missing array parameter
     char type = 'd';                  // 'd' numeric, 's' string
-    std::vector<double> numbers;      // the elements of a numeric array
+    std::vector<double, ZeroedAllocator<double>> numbers;  // the elements of a numeric array
     std::vector<std::string> strings; // the elements of a string array
 };
 
 Array* create_array(char type, int dimensions);
 // A number given as an index or bound: truncated toward zero into a signed 32-bit value. Not a
 // number at all is outside every range, so the range checks report it.
-int to_index(double value);
+inline int to_index(double value) {
+    // Not a number fails the first comparison too.
+    if (!(value > INT_MIN)) return INT_MIN;
+    if (value >= INT_MAX) return INT_MAX;
+    return static_cast<int>(value);  // the conversion truncates toward zero
+}
+// The offset of the element at the indices (last written first, as the bounds are) in the array's
+// values, or -1 when an index is out of range.
+long long element_offset(const Array& array, const int* indices);

@@ -1,9 +1,11 @@
 #include "engine/command.h"
 
-#include <deque>
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "engine/diagnostics.h"
-#include "engine/fusion.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
 
@@ -42,15 +44,25 @@ static_assert(rows_number_every_kind(), "command_kinds.def must list the kinds 0
 }  // namespace
 
 namespace {
-// Commands live for the whole run; a deque keeps their addresses stable as the list grows.
-std::deque<Command> command_arena;
+// Commands live for the whole run at addresses that never change. They are made in blocks that
+// double in size up to a thousand commands: a deque's blocks would hold two commands each, with
+// a fifth of every block unused and one allocation for every two commands.
+constexpr std::size_t FIRST_BLOCK = 16;
+constexpr std::size_t LARGEST_BLOCK = 1024;
+std::vector<std::unique_ptr<Command[]>> command_blocks;
+std::size_t block_size = 0;
+std::size_t used_in_block = 0;
 // The first command that link_run_path has not seen: the end record as it was at the last link,
 // which the commands appended since have filled.
 Command* first_unlinked = nullptr;
 
 Command* new_record() {
-    command_arena.emplace_back();
-    return &command_arena.back();
+    if (used_in_block == block_size) {
+        block_size = block_size == 0 ? FIRST_BLOCK : std::min(2 * block_size, LARGEST_BLOCK);
+        command_blocks.push_back(std::make_unique<Command[]>(block_size));
+        used_in_block = 0;
+    }
+    return &command_blocks.back()[used_in_block++];
 }
 }  // namespace
 
@@ -100,6 +112,5 @@ void link_run_path() {
         next_real = cmd;
         if (is_earlier) break;
     }
-    fuse_commands(first);
     first_unlinked = cmdhead;
 }

@@ -6,9 +6,6 @@
 
 #include "engine/command_kinds.h"
 
-struct FusedExpression;
-struct FusedFor;
-struct FusedSub;
 struct Library;
 struct Symbol;
 
@@ -50,19 +47,6 @@ struct Command {
     int switch_id = 0;
     int sequence = 0;        // creation number, gives the order of labels
     Command* run_next = nullptr;  // the next command that does something (labels and marks skipped)
-    // A fused sequence starting here (see fusion.h): its kind, its last command, and a second command
-    // it works on (the store of a join).
-    int fused = 0;
-    Command* fused_last = nullptr;
-    Command* fused_operand = nullptr;
-    // What the fused forms know of a subroutine: a head's own, a fused call's target, or the one
-    // whose parameter a fused form reads.
-    FusedSub* fused_sub = nullptr;
-    FusedExpression* fused_expression = nullptr;  // the program of a fused expression
-    FusedFor* fused_for = nullptr;                // a pass of a for loop
-    // A parameter that a fused form reads from the frame of a fused call: its place among the
-    // frame's kept symbols (the frame's owner is fused_sub).
-    int frame_index = -1;
 };
 
 extern Command* cmdroot;
@@ -83,7 +67,7 @@ int current_switch_id();
 
 void init_commands();
 // Links the commands appended since the last call to the next command that does something, so that
-// running skips labels and marks, and prepares them to run (references, fused forms); called
+// running skips labels and marks, and prepares them to run (references); called
 // whenever commands have been appended (after compiling and after compile at run time). What was
 // linked before stays as it is.
 void link_run_path();

@@ -1,7 +1,6 @@
 // data, read and restore: every library reads only its own data items, from its own position.
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/fusion.h"
 #include "engine/labels.h"
 #include "engine/routines.h"
 #include "engine/stack.h"
@@ -27,12 +26,17 @@ void push_default(int type_letter) {
 
 }  // namespace
 
-void readdata(Command* cmd) {
-    Library* lib = cmd->lib;
+Command* next_data_item(Library* lib) {
     Command* item = lib->datapointer;
     // Items of other libraries lie on the same chain; they are skipped.
     while (item && !is_item_of(item, lib)) item = item->nextassoc;
     lib->datapointer = item;
+    return item;
+}
+
+void readdata(Command* cmd) {
+    Library* lib = cmd->lib;
+    Command* item = next_data_item(lib);
     if (!item) {
         error(ERROR, "run out of data items");
         push_default(cmd->tag);
@@ -46,27 +50,6 @@ void readdata(Command* cmd) {
     if (item->tag == 's') push_string(item->text);
     else push_number(item->number);
     lib->datapointer = item->nextassoc;
-}
-
-bool fuse_read(Command* read) {
-    if (read->type != cREADDATA) return false;
-    int store = read->next->type;
-    if (!(read->tag == 's' ? store == cPOPSTRSYM : store == cPOPDBLSYM)) return false;
-    read->fused = fREAD;
-    return true;
-}
-
-Command* run_read(Command* read) {
-    Library* lib = read->lib;
-    Command* item = lib->datapointer;
-    while (item && !is_item_of(item, lib)) item = item->nextassoc;
-    // Running out of items or a mismatch is the original commands' error.
-    if (!item || item->tag != read->tag) return nullptr;
-    lib->datapointer = item->nextassoc;
-    Command* store = read->next;
-    if (item->tag == 's') variable_symbol(store, SYM_STRING)->text = item->text;
-    else variable_symbol(store, SYM_NUMBER)->value = item->number;
-    return store->run_next;
 }
 
 void restore(Command* cmd) {

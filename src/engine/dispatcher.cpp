@@ -5,8 +5,10 @@
 #include "builtins/interrupts.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/engine_choice.h"
 #include "engine/fuzz_limits.h"
-#include "engine/fusion.h"
+#include "engine/lowered.h"
+#include "engine/routine_table.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
@@ -42,7 +44,8 @@ void list_documentation() {
     int printed = 0;
     for (Command* cmd = cmdroot; cmd != cmdhead; cmd = cmd->next) {
         if (cmd->type != cDOCU) {
-            if (infolevel >= DEBUG) std_diag("skipping", cmd->type, cmd->name);
+            bool tracing = infolevel >= DEBUG;
+        if (tracing) std_diag("skipping", cmd->type, cmd->name);
             continue;
         }
         std::printf("%s\n", cmd->text.c_str());
@@ -54,46 +57,12 @@ void list_documentation() {
     std::fflush(stdout);
 }
 
-// Calls the routine of a kind with the executing command, or without it when it needs none.
-template <auto routine>
-[[gnu::always_inline]] inline void run_routine(Command* cmd) {
-    if constexpr (std::is_invocable_v<decltype(routine), Command*>) routine(cmd);
-    else routine();
-}
-
-// A fuzzed run counts fused forms among its steps too, so that a loop of them ends.
-inline bool may_run_fused(const Command* cmd) {
-#ifdef VEK_FUZZ
-    return cmd->fused && !fuzz_stops_at(cmd);
-#else
-    return cmd->fused;
-#endif
-}
-
-}  // namespace
-
-void run_it() {
-    if (print_docu) {
-        list_documentation();
-        return;
-    }
+// The reference engine: the command list as it is, one command after the other.
+void run_commands() {
     current = cmdroot;
     while (current != cmdhead && endreason == END_RUNNING) {
         Command* cmd = current;
         bool tracing = infolevel >= DEBUG;
-        if (!tracing) {
-            // Fused forms run one after the other: none ends the program or changes the level of
-            // tracing, and the end record is never one. Only a signal may end the run between them.
-            bool stopped = false;
-            while (!stopped && may_run_fused(cmd)) {
-                Command* next = run_fused(cmd);
-                if (!next) break;
-                cmd = next;
-                stopped = endreason != END_RUNNING;
-            }
-            current = cmd;
-            if (cmd == cmdhead || stopped) break;
-        }
         if (tracing) std_diag("executing", cmd->type, cmd->name);
 #ifdef VEK_FUZZ
         if (fuzz_stops_at(cmd)) break;
@@ -123,5 +92,21 @@ void run_it() {
         current = tracing ? current->next : current->run_next;
     }
     if (endreason == END_INTERRUPTED) report_interrupt();
+}
+
+}  // namespace
+
+void run_it() {
+    if (print_docu) {
+        list_documentation();
+        return;
+    }
+    if (reference_engine_required()) {
+        run_commands();
+    } else {
+        LoweredProgram program;
+        lower_program(program);
+        run_lowered(program);
+    }
     report_end();
 }

@@ -3,8 +3,7 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/fused_calls.h"
-#include "engine/fusion.h"
+#include "engine/jump_targets.h"
 #include "engine/labels.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
@@ -26,7 +25,78 @@ void check_switch_jump(const Command* from, const Command* to) {
     else error(ERROR, "cannot jump between switch statements");
 }
 
-// Removes the value and the mark of the innermost switch.
+// The label or subroutine of a jump's or a call's name.
+Command* target_named(const std::string& name, bool call) {
+    Command* target = search_label(name, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL);
+    size_t dot = name.find('.');
+    if (!target && call && dot != std::string::npos) {
+        // A library may call what another library exports under the main program's name.
+        target = search_label("main" + name.substr(dot), MATCH_SUBLINK);
+    }
+    return target;
+}
+
+}  // namespace
+
+Command* jump_target(const Command* cmd) {
+    if (cmd->type == cQGOTO || cmd->type == cQGOSUB || cmd->type == cQCALL) return cmd->jump;
+    return target_named(cmd->text, cmd->type == cCALL);
+}
+
+Command* call_target(const Command* cmd) {
+    if (cmd->type == cCALL || cmd->type == cQCALL) return jump_target(cmd);
+    // Not yet a call: it becomes one when its name is a subroutine's, and is then named by it.
+    return names_subroutine(cmd) ? target_named(cmd->name, true) : nullptr;
+}
+
+bool may_jump_between(const Command* from, const Command* to) { return from->switch_id == to->switch_id; }
+
+Command* break_target(const Command* cmd) {
+    int loops = cmd->type == cBREAK ? 1 : 0;
+    int cases = 0;
+    for (Command* c = cmd->next; c != cmdhead; c = c->next) {
+        if (c->type == cBREAK_MARK) {
+            int a = mark_case_change(c), b = mark_loop_change(c);
+            if (loops == 0) cases += a;
+            loops += b;
+            if (infolevel >= DEBUG) error(DEBUG, format("searching break-mark: diff(%d,%d), total(%d,%d)", a, b, cases, loops));
+        }
+        if (c->type == cBREAK_HERE && loops == 0 && cases == 0) return c;
+    }
+    return nullptr;
+}
+
+Command* continue_target(const Command* cmd, int& switches_left) {
+    int count = -1;
+    switches_left = 0;
+    for (Command* c = cmd->prev; c; c = c->prev) {
+        if (c->type == cBREAK_MARK) count += mark_loop_change(c);
+        // Only a switch that encloses the continue is left by it; a complete switch passed on the
+        // way back is balanced by its own marks.
+        if (c->type == cCONTINUE_CORRECTION && count == -1) {
+            --count;
+            ++switches_left;
+        }
+        if (c->type == cCONTINUE_HERE && count == 0) return c;
+    }
+    return nullptr;
+}
+
+Command* skiponce_of(Command* reset) {
+    if (!reset->jump) {
+        Command* c = reset->next;
+        while (c->type != cSKIPONCE) c = c->next;
+        reset->jump = c;
+    }
+    return reset->jump;
+}
+
+Command* nop_after(Command* findnop) {
+    Command* c = findnop;
+    while (c->type != cNOP) c = c->next;
+    return c;
+}
+
 void drop_switch() {
     for (StackEntry* e = stackhead->next; e != stackroot; e = e->next) {
         if (e->kind == stSWITCH_MARK) {
@@ -35,8 +105,6 @@ void drop_switch() {
         }
     }
 }
-
-}  // namespace
 
 void jump(Command* cmd) {
     int type = cmd->type;
@@ -54,31 +122,26 @@ void jump(Command* cmd) {
         current = cmd->jump;
         return;
     }
-    Command* target = search_label(cmd->text, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL);
-    size_t dot = cmd->text.find('.');
-    if (!target && type == cCALL && dot != std::string::npos) {
-        // A library may call what another library exports under the main program's name.
-        target = search_label("main" + cmd->text.substr(dot), MATCH_SUBLINK);
-    }
+    if (Command* target = resolve_jump(cmd)) current = target;
+}
+
+Command* resolve_jump(Command* cmd) {
+    int type = cmd->type;
+    Command* target = jump_target(cmd);
     if (!target) {
         bool is_private = cmd->text.find('@') != std::string::npos;
         error(ERROR, format("can't find %s '%s'%s", type == cCALL ? "subroutine" : "label", strip(cmd->text).c_str(),
                             is_private ? " (not in this sub)" : ""));
-        return;
+        return nullptr;
     }
     // The switch check is made once, at the first jump, and reported at the goto's own line.
     if (type == cGOTO) check_switch_jump(cmd, target);
-    current = target;
     cmd->jump = target;
     cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
-    if (cmd->type == cQCALL) fuse_call(cmd);
+    return target;
 }
 
-void quick_goto(Command* cmd) {
-    current = cmd->jump;
-    // At debug level every jump stays visible in the trace.
-    if (infolevel < DEBUG) thread_jump(cmd);
-}
+void quick_goto(Command* cmd) { current = cmd->jump; }
 
 void end_program() { endreason = END_PROGRAM; }
 
@@ -115,23 +178,14 @@ void skipper() {
     }
 }
 
-void findnop() {
-    while (current->type != cNOP) current = current->next;
-}
+void findnop() { current = nop_after(current); }
 
 void skiponce(Command* cmd) {
     if (cmd->tag) current = current->next;
     cmd->tag = 0;
 }
 
-void resetskiponce(Command* cmd) {
-    if (!cmd->jump) {
-        Command* c = cmd->next;
-        while (c->type != cSKIPONCE) c = c->next;
-        cmd->jump = c;
-    }
-    cmd->jump->tag = 1;
-}
+void resetskiponce(Command* cmd) { skiponce_of(cmd)->tag = 1; }
 
 void startfor() {
     StackEntry* step = stackhead->next;
@@ -149,9 +203,7 @@ void forcheck() {
     double step = pop(stNUMBER)->value;
     double end = pop(stNUMBER)->value;
     StackEntry* start = stackhead->next;
-    double s = start->value;
-    bool inside = (end >= v && s <= v && step >= 0) || (s >= v && end <= v && step <= 0);
-    start->value = inside ? 1 : 0;
+    start->value = within_for_bounds(v, start->value, end, step) ? 1 : 0;
 }
 
 void push_switch_mark() { push()->kind = stSWITCH_MARK; }
@@ -180,9 +232,9 @@ void next_case() {
     switch_value->kind = is_string ? stSWITCH_STRING : stSWITCH_NUMBER;
 }
 
-void clean_switch_mark(Command* cmd) {
-    int keep = cmd->args;
-    bool to_return = cmd->tag != 0;
+void clean_switch_mark(Command* cmd) { clean_switch_entries(cmd->args, cmd->tag != 0); }
+
+void clean_switch_entries(int keep, bool to_return) {
     StackEntry* e = stackhead->next;
     for (int i = 0; i < keep && e != stackroot; ++i) e = e->next;
     StackEntry* last_removed = nullptr;
@@ -198,19 +250,8 @@ void clean_switch_mark(Command* cmd) {
 }
 
 void mybreak(Command* cmd) {
-    int loops = cmd->type == cBREAK ? 1 : 0;
-    int cases = 0;
-    Command* c = cmd->next;
-    for (; c != cmdhead; c = c->next) {
-        if (c->type == cBREAK_MARK) {
-            int a = mark_case_change(c), b = mark_loop_change(c);
-            if (loops == 0) cases += a;
-            loops += b;
-            if (infolevel >= DEBUG) error(DEBUG, format("searching break-mark: diff(%d,%d), total(%d,%d)", a, b, cases, loops));
-        }
-        if (c->type == cBREAK_HERE && loops == 0 && cases == 0) break;
-    }
-    if (c == cmdhead) {
+    Command* c = break_target(cmd);
+    if (!c) {
         error(FATAL, "break has left program");
         return;
     }
@@ -222,19 +263,8 @@ void mybreak(Command* cmd) {
 
 void mycontinue(Command* cmd) {
     if (!cmd->jump) {
-        int count = -1;
         int switches_left = 0;
-        Command* c = cmd->prev;
-        for (; c; c = c->prev) {
-            if (c->type == cBREAK_MARK) count += mark_loop_change(c);
-            // Only a switch that encloses the continue is left by it; a complete switch passed on the
-            // way back is balanced by its own marks.
-            if (c->type == cCONTINUE_CORRECTION && count == -1) {
-                --count;
-                ++switches_left;
-            }
-            if (c->type == cCONTINUE_HERE && count == 0) break;
-        }
+        Command* c = continue_target(cmd, switches_left);
         if (!c) {
             error(FATAL, "continue has left program");
             return;

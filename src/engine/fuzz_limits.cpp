@@ -27,5 +27,7 @@ bool reaches_system(const Command* cmd) {
 }
 }  // namespace
 
+bool fuzz_reaches_system(const Command* cmd) { return reaches_system(cmd); }
+
 bool fuzz_stops_at(const Command* cmd) { return ++steps > FUZZ_STEP_LIMIT || reaches_system(cmd); }
 #endif

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/diagnostics.h"
+#include "engine/memory.h"
 #include "engine/run_state.h"
 
 namespace {
@@ -31,6 +32,13 @@ bool reporting_out_of_memory = false;
 
 }  // namespace
 
+void* zeroed_block(std::size_t count, std::size_t size) {
+    if (count == 0) count = 1;
+    if (void* block = std::calloc(count, size)) return block;
+    if (on_interpreter_thread) report_out_of_memory(count * size);
+    throw std::bad_alloc();
+}
+
 void* operator new(std::size_t size) {
     if (size == 0) size = 1;
     if (void* block = std::malloc(size)) return block;
@@ -40,3 +48,12 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+// Asked for without an exception (the standard library's temporary buffers are), a block is this
+// file's too, as the delete above gives every block back to free: a sanitizer's own allocator
+// would see a block of its new given to free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (size == 0) size = 1;
+    return std::malloc(size);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }

@@ -16,9 +16,6 @@ namespace {
 constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
 constexpr double LARGEST_DOUBLE = 1.7976931348623157e308;
 
-// Truth of a logical operand: truncated toward zero first, so 0.5 is false.
-bool truncated_truth(double value) { return std::trunc(value) != 0; }
-
 }  // namespace
 
 void dblbin(Command* cmd) {
@@ -58,22 +55,24 @@ void dblrelop(Command* cmd) {
     push_number(numeric_result(cmd->type, left, right));
 }
 
+bool text_relation(int op, const std::string& left, const std::string& right) {
+    // Byte-wise comparison: the texts may hold any byte above zero.
+    int order = std::strcmp(left.c_str(), right.c_str());
+    switch (op) {
+        case cSTREQ: return order == 0;
+        case cSTRNE: return order != 0;
+        case cSTRLT: return order < 0;
+        case cSTRLE: return order <= 0;
+        case cSTRGT: return order > 0;
+        case cSTRGE: return order >= 0;
+        default: return false;
+    }
+}
+
 void strrelop(Command* cmd) {
     StackEntry* right_entry = pop(stSTRING);
     StackEntry* left_entry = pop(stSTRING);
-    // Byte-wise comparison: the texts may hold any byte above zero.
-    int order = std::strcmp(left_entry->text.c_str(), right_entry->text.c_str());
-    bool result = false;
-    switch (cmd->type) {
-        case cSTREQ: result = order == 0; break;
-        case cSTRNE: result = order != 0; break;
-        case cSTRLT: result = order < 0; break;
-        case cSTRLE: result = order <= 0; break;
-        case cSTRGT: result = order > 0; break;
-        case cSTRGE: result = order >= 0; break;
-        default: break;
-    }
-    push_number(result ? 1 : 0);
+    push_number(text_relation(cmd->type, left_entry->text, right_entry->text) ? 1 : 0);
 }
 
 void boole(Command* cmd) {

@@ -1,17 +1,9 @@
-// The arithmetic and comparison operators that cannot fail, shared by their commands and by the
-// fused commands.
+// The rules of the operators that both engines apply: by their commands' routines, and by the
+// lowered engine's operations.
 #pragma once
-#include "engine/command.h"
+#include <string>
 
-// cDBLADD, cDBLMIN, cDBLMUL and the six comparisons.
-constexpr bool is_plain_operator(int type) {
-    switch (type) {
-        case cDBLADD: case cDBLMIN: case cDBLMUL: case cLT: case cGT: case cLE: case cGE: case cEQ: case cNE:
-            return true;
-        default:
-            return false;
-    }
-}
+#include "engine/command.h"
 
 // left OP right for the plain operators (a comparison gives 1 or 0).
 [[gnu::always_inline]] inline double numeric_result(int op, double left, double right) {
@@ -27,3 +19,10 @@ constexpr bool is_plain_operator(int type) {
         default: return left != right;  // cNE
     }
 }
+
+// Truth of a logical operand: truncated toward zero first, so 0.5 is false; not a number is true,
+// as its truncation is not 0.
+[[gnu::always_inline]] inline bool truncated_truth(double value) { return !(value < 1 && value > -1); }
+
+// left OP right for the string comparison commands cSTREQ to cSTRGE, by byte values.
+bool text_relation(int op, const std::string& left, const std::string& right);

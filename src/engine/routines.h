@@ -3,6 +3,7 @@
 #pragma once
 
 struct Command;
+struct Symbol;
 
 // Value stack and symbols.
 void pushdbl(Command* cmd);
@@ -15,6 +16,8 @@ void pushstrsym(Command* cmd);
 void popstrsym(Command* cmd);
 void pushstrptr(Command* cmd);
 void makelocal(Command* cmd);
+// The check of makelocal: false, having reported it, when the subroutine's list has the name.
+bool local_is_new(Command* cmd);
 void makestatic(Command* cmd);
 void clearrefs(Command* cmd);
 
@@ -44,6 +47,9 @@ void push_switch_mark();
 void switch_compare();
 void next_case();
 void clean_switch_mark(Command* cmd);
+// The work of clean_switch_mark: skips the top `keep` entries, then removes those down to the nearest
+// switch mark (the mark too) or, to return, down to the nearest return address (which stays).
+void clean_switch_entries(int keep, bool to_return);
 void mybreak(Command* cmd);
 void mycontinue(Command* cmd);
 
@@ -54,6 +60,12 @@ void retval(Command* cmd);
 // Whether the name of a FUNCTION_OR_ARRAY command is a subroutine's, which makes it a call.
 bool names_subroutine(const Command* cmd);
 void function_or_array(Command* cmd);
+// The two ways function_or_array rewrites its command: into a call of the subroutine, or into a
+// read of the array's element.
+void turn_into_call(Command* cmd);
+void turn_into_array_read(Command* cmd);
+// The arguments above the nearest free entry: numparams.
+int arguments_on_stack();
 void execute(Command* cmd);
 
 // Run-time compilation.
@@ -65,13 +77,18 @@ void doarray(Command* cmd);
 void query_array(Command* cmd);
 void pusharrayref(Command* cmd);
 void arraylink(Command* cmd);
+// The steps of arraylink: the check that the subroutine's list has no array of the name (false,
+// having reported it), the caller's array that the popped reference names (null for none), and
+// the new local symbol bound to it (or to an empty placeholder).
+bool array_parameter_is_new(Command* cmd);
+Symbol* caller_array(Command* cmd);
+void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller);
 
 // Data.
-// read followed by the store of its variable, in one step; false, having changed nothing, when the
-// item is missing or of the other type, which the original commands report.
-bool fuse_read(Command* read);
-Command* run_read(Command* read);
 void readdata(Command* cmd);
+struct Library;
+// The library's read position moved to its next own data item, which it returns; null when none is left.
+Command* next_data_item(Library* lib);
 void restore(Command* cmd);
 
 // Built-in functions and string commands.

@@ -44,11 +44,13 @@ void require(Command* cmd) {
     error(ERROR, format("invalid subroutine call: %s expected, %s supplied", parameter_word(expected), parameter_word(found)));
 }
 
-void numparam(Command* cmd) {
+int arguments_on_stack() {
     int count = 0;
     for (StackEntry* e = stackhead->next; e != stackroot && e->kind != stFREE; e = e->next) ++count;
-    command_symbol(cmd, SYM_NUMBER, ADD_LOCAL)->value = count;
+    return count;
 }
+
+void numparam(Command* cmd) { command_symbol(cmd, SYM_NUMBER, ADD_LOCAL)->value = arguments_on_stack(); }
 
 void retval(Command* cmd) {
     int given = cmd->args;
@@ -80,16 +82,21 @@ bool names_subroutine(const Command* cmd) {
 }
 
 void function_or_array(Command* cmd) {
-    if (names_subroutine(cmd)) {
-        if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
-        cmd->text = cmd->name;
-        cmd->type = cCALL;
-    } else {
-        if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to ARRAY");
-        cmd->tag = cmd->type == cSTRINGFUNCTION_OR_ARRAY ? 2 : 0;
-        cmd->args = -1;
-        cmd->type = cDOARRAY;
-    }
+    if (names_subroutine(cmd)) turn_into_call(cmd);
+    else turn_into_array_read(cmd);
+}
+
+void turn_into_call(Command* cmd) {
+    if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
+    cmd->text = cmd->name;
+    cmd->type = cCALL;
+}
+
+void turn_into_array_read(Command* cmd) {
+    if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to ARRAY");
+    cmd->tag = cmd->type == cSTRINGFUNCTION_OR_ARRAY ? 2 : 0;
+    cmd->args = -1;
+    cmd->type = cDOARRAY;
 }
 
 void execute(Command* cmd) {

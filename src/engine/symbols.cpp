@@ -149,40 +149,12 @@ void freesym(Symbol* symbol) {
     spare_symbols.push_back(symbol);
 }
 
-namespace {
-
-// A kept symbol is left as a new one is made.
-void empty_kept(Symbol* symbol) {
-    if (infolevel >= DEBUG) report_removal(symbol);
-    symbol->text.clear();
-    symbol->value = 0;
-}
-
-}  // namespace
-
 void pushsymlist() { push_list(take_spare(spare_lists)); }
 
-SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
-    SymbolList* frame = new SymbolList;
-    frame->owner = owner;
-    frame->pool = &pool;
-    for (const auto& [id, type] : symbols) {
-        frame->kept.push_back(append_symbol(frame, id, type));
-        frame->kept_texts |= type == SYM_STRING;
-    }
-    return frame;
-}
-
 void popsymlist() {
-    if (infolevel < DEBUG && drop_bare_frame()) return;
     SymbolList* list = symhead;
     int count = 0;
     Symbol* s = list->first;
-    Symbol* last_kept = nullptr;
-    for (; s && static_cast<size_t>(count) < list->kept.size(); s = s->next, ++count) {
-        empty_kept(s);
-        last_kept = s;
-    }
     while (s) {
         Symbol* next = s->next;
         freesym(s);
@@ -191,15 +163,6 @@ void popsymlist() {
     }
     if (infolevel >= DEBUG) error(DEBUG, format("removed symbol list with %d symbols", count));
     pop_list();
-    if (list->pool) {
-        // The frame ends after its kept symbols; the others are spares now, taken by any list.
-        if (last_kept) last_kept->next = nullptr;
-        else list->first = nullptr;
-        list->last = last_kept;
-        list->count = static_cast<int>(list->kept.size());
-        --list->pool->in_use;
-        return;
-    }
     // Only the global list uses its index, and it is never popped.
     list->first = list->last = nullptr;
     list->count = 0;

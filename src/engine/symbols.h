@@ -20,29 +20,14 @@ struct Symbol {
     int id = 0;       // the name's number (see name_id): lookups compare numbers, and the name is kept once
 };
 
-struct FramePool;
-
 struct SymbolList {
     Symbol* first = nullptr;
     Symbol* last = nullptr;
     int count = 0;
     SymbolList* above = nullptr;
     SymbolList* below = nullptr;
-    // A list made by a fused call is a frame kept for the next call at its depth: its first symbols,
-    // the `kept` ones (numparams when it is made, the parameters), stay when it is dropped, and it
-    // goes back to its pool.
-    const void* owner = nullptr;  // the subroutine head it belongs to
-    FramePool* pool = nullptr;
-    std::vector<Symbol*> kept;
-    bool kept_texts = false;  // some kept symbol is a string's
     // The global list can grow large: an index by type and name number keeps lookups constant.
     std::vector<Symbol*> index[4];
-};
-
-// The frames of one subroutine's fused calls, by depth of recursion.
-struct FramePool {
-    std::vector<SymbolList*> frames;
-    size_t in_use = 0;
 };
 
 extern SymbolList* symroot;
@@ -89,33 +74,6 @@ inline SymbolList* pop_list() {
     list->below = nullptr;
     return list;
 }
-// A new frame for the pool, of the symbols of (id, type).
-SymbolList* make_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols);
-// Pushes the pool's next frame, made on first use.
-inline SymbolList* push_frame(FramePool& pool, const void* owner, const std::vector<std::pair<int, int>>& symbols) {
-    if (pool.in_use == pool.frames.size()) pool.frames.push_back(make_frame(pool, owner, symbols));
-    SymbolList* frame = pool.frames[pool.in_use++];
-    push_list(frame);
-    return frame;
-}
-// The index-th kept symbol of the top list when that is a frame of owner; null otherwise.
-inline Symbol* kept_symbol(const void* owner, int index) {
-    return symhead->owner == owner ? symhead->kept[static_cast<size_t>(index)] : nullptr;
-}
-// Drops the top list, with every symbol that is not kept.
+// Drops the top list with its symbols.
 void popsymlist();
-// Drops the top list when it is a kept frame that nothing was added to: its texts go, its symbols
-// stay. False, having done nothing, for any other list. Reports nothing, not even when tracing.
-inline bool drop_bare_frame() {
-    SymbolList* list = symhead;
-    if (!list->pool || static_cast<size_t>(list->count) != list->kept.size()) return false;
-    if (list->kept_texts) {
-        for (Symbol* s : list->kept) {
-            if (s->type == SYM_STRING) s->text.clear();
-        }
-    }
-    pop_list();
-    --list->pool->in_use;
-    return true;
-}
 void dump_sym();

@@ -47,11 +47,14 @@ void pushstrptr(Command* cmd) {
     e->shared = &s->text;
 }
 
+bool local_is_new(Command* cmd) {
+    if (!command_symbol(cmd, cmd->args, SEARCH_LOCAL)) return true;
+    error(ERROR, format("local variable '%s' already defined within this subroutine", strip(cmd->name).c_str()));
+    return false;
+}
+
 void makelocal(Command* cmd) {
-    if (command_symbol(cmd, cmd->args, SEARCH_LOCAL)) {
-        error(ERROR, format("local variable '%s' already defined within this subroutine", strip(cmd->name).c_str()));
-        return;
-    }
+    if (!local_is_new(cmd)) return;
     Symbol* local = create_local_symbol(cmd->name_number, cmd->args);
     // A parameter's value is stored next: that command would find just this symbol, so it need not
     // look (unless the lookup is to be traced).

@@ -1,5 +1,6 @@
 #include "gui/bridge/gui_host.h"
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <condition_variable>
@@ -104,6 +105,10 @@ bool host_execution(int (*execute)(), int& status) {
     // Reachable by other programs from the start, as the application object is.
     std::string unreachable = start_scripting_receiver(program_signature(program_text));
     if (!unreachable.empty()) error_with_line(WARNING, unreachable, -1);
+    // Every thread allocates from the main arena. An arena of its own would give the interpreter
+    // its memory a page at a time, each page one mprotect call, where the main arena grows by a
+    // pad of many pages: a program that builds many records spent a fifth of its run in them.
+    mallopt(M_ARENA_MAX, 1);
     std::thread interpreter([&] {
         pthread_setname_np(pthread_self(), "VekInterpreter");
         on_interpreter_thread = true;

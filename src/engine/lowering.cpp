@@ -1,0 +1,468 @@
+// The lowering's driver: what it learns of the command list before lowering it (the subroutines,
+// the names each proves, the points where paths meet), the pass itself, and the final placing of
+// every operand.
+#include "engine/lowering.h"
+
+#include <algorithm>
+
+#include "engine/call_frames.h"
+#include "engine/jump_targets.h"
+#include "engine/routines.h"
+#include "engine/stack.h"
+#include "engine/symbols.h"
+#include "engine/variables.h"
+
+namespace lowering {
+
+namespace {
+
+std::uint64_t key_of(int id, int type) { return static_cast<std::uint64_t>(id) * 4 + static_cast<std::uint64_t>(type); }
+
+int name_of(Command* c) {
+    if (c->name_number < 0) c->name_number = name_id(c->name);
+    return c->name_number;
+}
+
+// The name a static variable's command gives the local it links: without the part from the at sign.
+int static_local_name(const Command* c) { return name_id(c->name.substr(0, c->name.find('@'))); }
+
+// The symbol type of the variable a command names, or -1 for a command that names none.
+int variable_type(const Command* c) {
+    switch (c->type) {
+        case cPUSHDBLSYM: case cPOPDBLSYM: return SYM_NUMBER;
+        case cPUSHSTRSYM: case cPOPSTRSYM: case cPUSHSTRPTR: return SYM_STRING;
+        case cDOARRAY: case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY: case cDIM: return SYM_ARRAY;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+bool Spot::in_frame() const {
+    return where == Where::SLOT_VALUE || where == Where::SLOT_TEXT || where == Where::SLOT_SYMBOL ||
+           where == Where::STEP_NUMBER || where == Where::STEP_TEXT;
+}
+
+bool transfers_control(const Command* c) {
+    switch (c->type) {
+        case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB: case cRETURN: case cEND: case cEXIT: case cDECIDE:
+        case cSKIPPER: case cFINDNOP: case cANDSHORT: case cORSHORT: case cSKIPONCE: case cBREAK: case cMINOR_BREAK:
+        case cCONTINUE: case cRET_FROM_FUN: case cCLEAN_SWITCH_MARK:
+            return true;
+        case cCLEARREFS: return c->jump != nullptr;  // the end of a subroutine
+        default: return false;
+    }
+}
+
+Lowering::Lowering(LoweredProgram& program) : program_(program) {}
+
+void Lowering::run() {
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        program_pokes_ |= c->type == cPOKE || c->type == cPOKEFILE;
+        program_executes_ |= c->type == cEXECUTE || c->type == cEXECUTE2;
+    }
+    find_units();
+    find_joins();
+    size_t sequences = static_cast<size_t>(commandcount) + 1;
+    program_.after_command.assign(sequences, -1);
+    program_.resumed_by_stack.assign(sequences, -1);
+    program_.resumed_by_value.assign(sequences, -1);
+    consumed_.assign(sequences, false);
+    unit_ = &main_;
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        if (ending_clear_ && !continues_ending(c)) settle_ending();
+        if (auto found = unit_by_entry_.find(c); found != unit_by_entry_.end()) unit_ = found->second;
+        if (Join* join = join_if_any(c)) arrive(*join);
+        program_.after_command[static_cast<size_t>(c->sequence)] = next_operation();
+        if (unit_->sub && c == unit_->body) unit_->sub->body = next_operation();
+        lowering_ = c;
+        if (reachable_ && !consumed_[static_cast<size_t>(c->sequence)]) lower(c);
+        if (ending_clear_) ending_last_ = c;
+        if (c == unit_->last) unit_ = &main_;
+    }
+    // A routine that leads past the last command ends the run, as the dispatcher does at the end record.
+    program_.after_command[0] = next_operation();
+    emit(oEND, cmdhead);
+    finish();
+}
+
+Command* Lowering::jump_in_unit(const Command* c) const {
+    Command* target = combinable_jump(c);
+    return target && unit_of(target) == unit_of(c) ? target : nullptr;
+}
+
+void Lowering::find_units() {
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        if (c->type != cUSER_FUNCTION) continue;
+        Unit& unit = units_.emplace_back();
+        unit.first = c;
+        unit.sub = &program_.subroutines.emplace_back();
+        unit_by_entry_[c] = &unit;
+        Command* end = c->next;
+        while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
+        unit.last = end == cmdhead ? end->prev : end;
+        for (Command* d = c->next; d != end && d != cmdhead; d = d->next) {
+            if (d->type == cMAKELOCAL) ++unit.declared[key_of(name_of(d), d->args)];
+            else if (d->type == cMAKESTATIC) ++unit.declared[key_of(static_local_name(d), d->args)];
+            else if (d->type == cARRAYLINK) ++unit.declared[key_of(name_of(d), SYM_ARRAY)];
+            else if (d->type == cNUMPARAM) ++unit.declared[key_of(name_of(d), SYM_NUMBER)];
+        }
+        analyse_head(unit);
+    }
+    unit_by_sequence_.assign(static_cast<size_t>(commandcount) + 1, &main_);
+    for (Unit& unit : units_) {
+        for (int s = unit.first->sequence; s <= unit.last->sequence; ++s) unit_by_sequence_[static_cast<size_t>(s)] = &unit;
+    }
+}
+
+// The head as the grammar lays it out: PUSHSYMLIST, CLEARREFS, NUMPARAM, then for every parameter
+// REQUIRE with MAKELOCAL and its store, or REQUIRE with ARRAYLINK, then REQUIRE of the free entry and
+// POP. Where it declares every name once, its names are the frame's slots from the head on; a head
+// of any other layout proves nothing, and its commands report what is wrong with it at every call.
+void Lowering::analyse_head(Unit& unit) {
+    Subroutine& sub = *unit.sub;
+    sub.frames = new CallFramePool;
+    FrameLayout& layout = sub.frames->layout;
+    Command* list = unit.first->next;
+    Command* clear = list->next;
+    Command* count = clear->next;
+    if (list->type != cPUSHSYMLIST || clear->type != cCLEARREFS || clear->jump || count->type != cNUMPARAM) return;
+    struct Parameter {
+        Command* declare;
+        int kind;
+        int type;
+    };
+    std::vector<Parameter> parameters;
+    Command* require = count->next;
+    for (; require->type == cREQUIRE && require->args != stFREE;) {
+        Command* declare = require->next;
+        int kind = require->args;
+        bool plain = (kind == stNUMBER || kind == stSTRING) && declare->type == cMAKELOCAL;
+        bool array = (kind == stNUMARRAYREF || kind == stSTRINGARRAYREF) && declare->type == cARRAYLINK;
+        if (!plain && !array) return;
+        parameters.push_back({declare, kind, plain ? declare->args : SYM_ARRAY});
+        require = plain ? declare->next->next : declare->next;
+    }
+    if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return;
+    int count_id = name_of(count);
+    if (unit.declared[key_of(count_id, SYM_NUMBER)] != 1) return;
+    for (const Parameter& p : parameters) {
+        if (unit.declared[key_of(name_of(p.declare), p.type)] != 1) return;
+    }
+    sub.clear_count = &clear->clear_count;
+    // numparams needs a slot only where it can be found: when the body names it, or when the
+    // lists may be shown (a dump through poke).
+    bool counts = program_pokes_;
+    for (Command* d = count->nextref; d && d->sequence <= unit.last->sequence; d = d->nextref) {
+        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && name_of(d) == count_id;
+    }
+    if (counts) {
+        sub.count_slot = static_cast<int>(layout.slots.size());
+        layout.slots.push_back({count_id, SYM_NUMBER});
+        unit.proven[key_of(count_id, SYM_NUMBER)] = {sub.count_slot, nullptr};
+    }
+    sub.first_parameter_slot = static_cast<int>(layout.slots.size());
+    for (const Parameter& p : parameters) {
+        unit.proven[key_of(name_of(p.declare), p.type)] = {static_cast<int>(layout.slots.size()), nullptr};
+        layout.slots.push_back({name_of(p.declare), p.type});
+        sub.parameter_kinds.push_back(p.kind);
+        sub.parameter_commands.push_back(p.declare);
+    }
+    layout.kept = static_cast<int>(layout.slots.size());
+    sub.fits_fast_calls = true;
+    unit.body = require->next->next;
+    analyse_prefix(unit);
+}
+
+// The body's straight start, which every call runs before anything else: a local declared there
+// once is the frame's from its declaration on, a static declared there once is its keeper.
+void Lowering::analyse_prefix(Unit& unit) {
+    FrameLayout& layout = unit.sub->frames->layout;
+    for (Command* c = unit.body; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
+        if (c != unit.body && join_if_any(c)) break;
+        if (transfers_control(c) || command_flow[c->type] == CommandFlow::MARK) break;
+        if (c->type != cMAKELOCAL && c->type != cMAKESTATIC) continue;
+        int id = c->type == cMAKELOCAL ? name_of(c) : static_local_name(c);
+        std::uint64_t key = key_of(id, c->args);
+        if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
+        if (c->type == cMAKESTATIC) {
+            unit.prefix_statics[key] = c;
+            continue;
+        }
+        int slot = static_cast<int>(layout.slots.size());
+        layout.slots.push_back({id, c->args});
+        unit.proven[key] = {slot, c};
+    }
+}
+
+Lowering::Access Lowering::access_of(Command* c, int type, int& slot) const {
+    const Unit* unit = unit_;
+    if (!unit->sub) return Access::LAZY;
+    std::uint64_t key = key_of(name_of(c), type);
+    auto declared = unit->declared.find(key);
+    if (declared == unit->declared.end()) return Access::LAZY;
+    auto proven = unit->proven.find(key);
+    if (proven != unit->proven.end()) {
+        const Command* from = proven->second.from;
+        if (!from || c->sequence > from->sequence) {
+            slot = proven->second.slot;
+            return Access::SLOT;
+        }
+        // Before its declaration the name is still the global one.
+        return Access::LAZY;
+    }
+    if (unit->prefix_statics.count(key)) return Access::LAZY;
+    return Access::LOOKUP;
+}
+
+Command* combinable_jump(const Command* c) {
+    switch (c->type) {
+        case cGOTO: case cQGOTO: {
+            Command* target = jump_target(c);
+            return target && may_jump_between(c, target) ? target : nullptr;
+        }
+        case cBREAK: case cMINOR_BREAK: return break_target(c);
+        case cCONTINUE: {
+            int switches = 0;
+            Command* target = continue_target(c, switches);
+            return switches == 0 ? target : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+Command* shortcut_meeting(const Command* shortcut) {
+    const Command* jump = shortcut->next;
+    if (jump->type != cGOTO) return nullptr;
+    Command* label = combinable_jump(jump);
+    int combine = shortcut->type == cANDSHORT ? cAND : cOR;
+    return label && label->type == cLABEL && label->next->type == combine ? label : nullptr;
+}
+
+Join& Lowering::new_join() {
+    Join& join = join_store_.emplace_back();
+    join.unit = unit_;
+    return join;
+}
+
+Join& Lowering::join_at(const Command* c) {
+    Join*& join = joins_[c];
+    if (!join) {
+        join = &new_join();
+        join->unit = unit_of(c);
+    }
+    return *join;
+}
+
+Join* Lowering::join_if_any(const Command* c) {
+    auto found = joins_.find(c);
+    return found == joins_.end() ? nullptr : found->second;
+}
+
+void Lowering::find_joins() {
+    auto branch = [&](const Command* from, const Command* to) {
+        if (!to) return;
+        Join& join = join_at(to);
+        join.backward |= to->sequence <= from->sequence;
+    };
+    // Reached through a routine, which leaves every entry pushed.
+    auto by_routine = [&](const Command* at) {
+        if (at) join_at(at).pending.push_back({-1, {}});
+    };
+    for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        switch (c->type) {
+            case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB:
+                branch(c, jump_target(c));
+                break;
+            case cBREAK: case cMINOR_BREAK:
+                branch(c, break_target(c));
+                break;
+            case cCONTINUE: {
+                int switches = 0;
+                branch(c, continue_target(c, switches));
+                break;
+            }
+            case cDECIDE:
+                // Lowered together with the jump it skips, or else a branch past it.
+                if (!jump_in_unit(c->next)) branch(c, c->next->next);
+                break;
+            case cSKIPONCE:
+                // Lowered together with the jump it skips, or else run by its routine.
+                if (!jump_in_unit(c->next)) {
+                    by_routine(c->next);
+                    by_routine(c->next->next);
+                }
+                break;
+            case cANDSHORT: case cORSHORT:
+                // Lowered together with the jump after it, whose label is where the shortcut meets
+                // the right operand; the shortcut handles that point itself.
+                if (Command* meeting = shortcut_meeting(c)) {
+                    shortcut_labels_.insert(meeting);
+                    c = c->next;
+                } else {
+                    by_routine(c->next);
+                    by_routine(c->next->next);
+                }
+                break;
+            case cSKIPPER:
+                // Each jump of the list, which the routine selects; a FINDNOP follows every one.
+                for (Command* jump = c->next; jump->type != cNOP; jump = jump->next->next) by_routine(jump);
+                break;
+            case cFINDNOP:
+                by_routine(nop_after(c)->next);
+                break;
+            default:
+                break;
+        }
+    }
+    // A subroutine's head is where calls with their arguments on the stack go, and, after it, its
+    // body where calls that fit go.
+    for (Unit& unit : units_) {
+        by_routine(unit.first->next);
+        if (unit.body) by_routine(unit.body);
+    }
+}
+
+namespace {
+
+// What an operation's fast path does to the depth of the value stack.
+std::int8_t stack_effect(OperationKind kind) {
+    switch (kind) {
+        case oPUSH_NUMBER: case oPUSH_TEXT: case oPUSH_FREE: case oRESUMED_BY_VALUE: case oGOSUB: case oCALL_FAST:
+        case oCALL:
+            return 1;
+        case oPOP_NUMBER: case oPOP_TEXT: case oDROP: case oRESUMED_BY_STACK: case oRETURN: case oRETURN_VALUE:
+        case oRETURN_FROM_CALL: case oLINK_ARRAY:
+            return -1;
+        case oROUTINE: case oFLOW_ROUTINE: case oLEAVE_SWITCHES: case oCLEAN_SWITCHES: return UNKNOWN_EFFECT;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int Lowering::emit(OperationKind kind, Command* cmd) {
+    Operation op;
+    op.kind = kind;
+    // An operation without a command of its own reports at the command being lowered.
+    op.cmd = cmd ? cmd : lowering_;
+    program_.operations.push_back(op);
+    program_.stack_effects.push_back(stack_effect(kind));
+    spots_.emplace_back();
+    side_count_.push_back(0);
+    unit_of_op_.push_back(unit_);
+    last_result_ = -1;
+    return next_operation() - 1;
+}
+
+Place Lowering::resolve(const Spot& spot, const Unit* unit, std::vector<LazyPlace>& lazies, int place_index) {
+    const FrameLayout* layout = unit->sub ? &unit->sub->frames->layout : nullptr;
+    auto in_frame = [](std::size_t at) { return Place{at, IN_FRAME}; };
+    switch (spot.where) {
+        case Where::NOWHERE: return {};
+        case Where::ADDRESS: return {spot.at, ABSOLUTE};
+        case Where::SLOT_VALUE: return in_frame(layout->slot_at(static_cast<int>(spot.at)) + symbol_value_offset());
+        case Where::SLOT_TEXT: return in_frame(layout->slot_at(static_cast<int>(spot.at)) + symbol_text_offset());
+        case Where::SLOT_SYMBOL: return in_frame(layout->slot_at(static_cast<int>(spot.at)));
+        case Where::STEP_NUMBER:
+            if (layout) return in_frame(layout->number_at(static_cast<int>(spot.at)));
+            while (program_.numbers.size() <= spot.at) program_.numbers.push_back(0);
+            return {reinterpret_cast<std::uintptr_t>(&program_.numbers[spot.at]), ABSOLUTE};
+        case Where::STEP_TEXT:
+            if (layout) return in_frame(layout->text_at(static_cast<int>(spot.at)));
+            while (program_.texts.size() <= spot.at) program_.texts.emplace_back();
+            return {reinterpret_cast<std::uintptr_t>(&program_.texts[spot.at]), ABSOLUTE};
+        case Where::LAZY_NUMBER: lazies.push_back({place_index, spot.source, SYM_NUMBER, false}); return {};
+        case Where::LAZY_TEXT: lazies.push_back({place_index, spot.source, SYM_STRING, false}); return {};
+        case Where::LAZY_ARRAY: lazies.push_back({place_index, spot.source, SYM_ARRAY, false}); return {};
+    }
+    return {};
+}
+
+namespace {
+
+bool goes_to_target(OperationKind kind) {
+    switch (kind) {
+        case oJUMP: case oBRANCH_IF_ZERO: case oBRANCH_UNLESS_ZERO: case oBRANCH_UNLESS_LESS: case oBRANCH_UNLESS_GREATER:
+        case oBRANCH_UNLESS_LESS_EQUAL: case oBRANCH_UNLESS_GREATER_EQUAL: case oBRANCH_UNLESS_EQUAL:
+        case oBRANCH_UNLESS_NOT_EQUAL: case oBRANCH_IF_LESS: case oBRANCH_IF_GREATER: case oBRANCH_IF_LESS_EQUAL:
+        case oBRANCH_IF_GREATER_EQUAL: case oBRANCH_IF_EQUAL: case oBRANCH_IF_NOT_EQUAL: case oBRANCH_IF_FALSE:
+        case oBRANCH_IF_TRUE: case oSKIP_ONCE: case oFOR_BRANCH: case oCASE_BRANCH: case oCASE_BRANCH_TEXT: case oGOSUB:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Every jump goes straight to where the jumps it leads to go. A for loop's SKIPONCE counts as one
+// for a jump: it is armed only where the loop is entered from above, which runs into it, and
+// every entry disarms it before the loop can be left; a jump back to the loop's top finds it
+// disarmed.
+void thread_jumps(std::vector<Operation>& operations) {
+    // A few hops are plenty; a jump to itself must not be followed for ever.
+    constexpr int MOST_HOPS = 8;
+    for (Operation& op : operations) {
+        if (!goes_to_target(op.kind)) continue;
+        for (int hops = 0; hops < MOST_HOPS; ++hops) {
+            const Operation& next = operations[static_cast<size_t>(op.target)];
+            if ((next.kind != oJUMP && next.kind != oSKIP_ONCE) || next.target == op.target) break;
+            op.target = next.target;
+        }
+    }
+}
+
+}  // namespace
+
+void Lowering::find_for_loops() {
+    std::vector<Operation>& operations = program_.operations;
+    for (size_t i = 0; i < operations.size(); ++i) {
+        Operation& jump = operations[i];
+        if (jump.kind != oJUMP && jump.kind != oSKIP_ONCE) continue;
+        size_t increment = static_cast<size_t>(jump.target);
+        if (increment + 1 >= operations.size() || unit_of_op_[increment] != unit_of_op_[i]) continue;
+        if (operations[increment].kind == oADD && operations[increment + 1].kind == oFOR_BRANCH &&
+            unit_of_op_[increment + 1] == unit_of_op_[i])
+            jump.kind = jump.kind == oJUMP ? oFOR_LOOP : oSKIP_ONCE_FOR_LOOP;
+    }
+}
+
+void Lowering::finish() {
+    thread_jumps(program_.operations);
+    find_for_loops();
+    for (Unit& unit : units_) {
+        FrameLayout& layout = unit.sub->frames->layout;
+        layout.numbers = unit.numbers;
+        layout.texts = unit.texts;
+        layout.finish();
+    }
+    for (size_t i = 0; i < program_.operations.size(); ++i) {
+        Operation& op = program_.operations[i];
+        const Unit* unit = unit_of_op_[i];
+        program_.in_subroutine.push_back(unit->sub != nullptr);
+        std::vector<LazyPlace> lazies;
+        for (int p = 0; p < PLACES; ++p) {
+            Place place = resolve(spots_[i][static_cast<size_t>(p)], unit, lazies, p);
+            op.at[p] = place.at;
+            op.base[p] = place.base;
+        }
+        if (op.extra >= 0) {
+            for (int p = 0; p < side_count_[i]; ++p) {
+                size_t side = static_cast<size_t>(op.extra + p);
+                program_.places[side] = resolve(side_spots_[side], unit, lazies, PLACES + p);
+            }
+        }
+        if (lazies.empty()) continue;
+        // Found in the order the commands would find them at their first run.
+        std::stable_sort(lazies.begin(), lazies.end(),
+                         [](const LazyPlace& a, const LazyPlace& b) { return a.source->sequence < b.source->sequence; });
+        lazies.back().last = true;
+        op.lazy = static_cast<std::int32_t>(program_.lazy_places.size());
+        op.resolved_kind = op.kind;
+        op.kind = oRESOLVE;
+        program_.lazy_places.insert(program_.lazy_places.end(), lazies.begin(), lazies.end());
+    }
+}
+
+}  // namespace lowering
+
+void lower_program(LoweredProgram& program) { lowering::Lowering(program).run(); }
