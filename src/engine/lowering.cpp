@@ -63,6 +63,13 @@ void Lowering::run() {
     }
     find_units();
     find_joins();
+    std::vector<std::pair<int, int>> branches;
+    each_branch([&](Branch kind, Command* from, Command* to) {
+        if (kind != Branch::SHORTCUT_MEETING && to) branches.emplace_back(from->sequence, to->sequence);
+    });
+    for (Unit& unit : units_) {
+        if (unit.body) prove_later_locals(unit, branches);
+    }
     size_t sequences = static_cast<size_t>(commandcount) + 1;
     program_.after_command.assign(sequences, -1);
     program_.resumed_by_stack.assign(sequences, -1);
@@ -259,67 +266,103 @@ Join* Lowering::join_if_any(const Command* c) {
     return found == joins_.end() ? nullptr : found->second;
 }
 
-void Lowering::find_joins() {
-    auto branch = [&](const Command* from, const Command* to) {
-        if (!to) return;
-        Join& join = join_at(to);
-        join.backward |= to->sequence <= from->sequence;
-    };
-    // Reached through a routine, which leaves every entry pushed.
-    auto by_routine = [&](const Command* at) {
-        if (at) join_at(at).pending.push_back({-1, {}});
-    };
+void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>& visit) {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         switch (c->type) {
             case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB:
-                branch(c, jump_target(c));
+                visit(Branch::JUMP, c, jump_target(c));
                 break;
             case cBREAK: case cMINOR_BREAK:
-                branch(c, break_target(c));
+                visit(Branch::JUMP, c, break_target(c));
                 break;
             case cCONTINUE: {
                 int switches = 0;
-                branch(c, continue_target(c, switches));
+                visit(Branch::JUMP, c, continue_target(c, switches));
                 break;
             }
             case cDECIDE:
                 // Lowered together with the jump it skips, or else a branch past it.
-                if (!jump_in_unit(c->next)) branch(c, c->next->next);
+                if (!jump_in_unit(c->next)) visit(Branch::JUMP, c, c->next->next);
                 break;
             case cSKIPONCE:
                 // Lowered together with the jump it skips, or else run by its routine.
                 if (!jump_in_unit(c->next)) {
-                    by_routine(c->next);
-                    by_routine(c->next->next);
+                    visit(Branch::BY_ROUTINE, c, c->next);
+                    visit(Branch::BY_ROUTINE, c, c->next->next);
                 }
                 break;
             case cANDSHORT: case cORSHORT:
                 // Lowered together with the jump after it, whose label is where the shortcut meets
                 // the right operand; the shortcut handles that point itself.
                 if (Command* meeting = shortcut_meeting(c)) {
-                    shortcut_labels_.insert(meeting);
+                    visit(Branch::SHORTCUT_MEETING, c, meeting);
                     c = c->next;
                 } else {
-                    by_routine(c->next);
-                    by_routine(c->next->next);
+                    visit(Branch::BY_ROUTINE, c, c->next);
+                    visit(Branch::BY_ROUTINE, c, c->next->next);
                 }
                 break;
             case cSKIPPER:
                 // Each jump of the list, which the routine selects; a FINDNOP follows every one.
-                for (Command* jump = c->next; jump->type != cNOP; jump = jump->next->next) by_routine(jump);
+                for (Command* jump = c->next; jump->type != cNOP; jump = jump->next->next) visit(Branch::BY_ROUTINE, c, jump);
                 break;
             case cFINDNOP:
-                by_routine(nop_after(c)->next);
+                visit(Branch::BY_ROUTINE, c, nop_after(c)->next);
                 break;
             default:
                 break;
         }
     }
+}
+
+void Lowering::find_joins() {
+    each_branch([&](Branch kind, Command* from, Command* to) {
+        if (!to) return;
+        switch (kind) {
+            case Branch::JUMP: {
+                Join& join = join_at(to);
+                join.backward |= to->sequence <= from->sequence;
+                break;
+            }
+            // Reached through a routine, which leaves every entry pushed.
+            case Branch::BY_ROUTINE: join_at(to).pending.push_back({-1, {}}); break;
+            case Branch::SHORTCUT_MEETING: shortcut_labels_.insert(to); break;
+        }
+    });
     // A subroutine's head is where calls with their arguments on the stack go, and, after it, its
     // body where calls that fit go.
     for (Unit& unit : units_) {
-        by_routine(unit.first->next);
-        if (unit.body) by_routine(unit.body);
+        join_at(unit.first->next).pending.push_back({-1, {}});
+        if (unit.body) join_at(unit.body).pending.push_back({-1, {}});
+    }
+}
+
+// A local declared once after the body's straight start is still the frame's from its declaration
+// on where every call that goes on past it runs it first, and once: no branch leads over it,
+// forward (the declaration skipped) or back (declared again, or the commands before it run once
+// more), and none enters the body from elsewhere. A guard that returns early is such a case.
+void Lowering::prove_later_locals(Unit& unit, const std::vector<std::pair<int, int>>& branches) {
+    const int body = unit.body->sequence;
+    const int last = unit.last->sequence;
+    auto inside = [&](int sequence) { return sequence >= unit.first->sequence && sequence <= last; };
+    for (const auto& [from, to] : branches) {
+        if (!inside(from) && inside(to)) return;
+    }
+    FrameLayout& layout = unit.sub->frames->layout;
+    for (Command* c = unit.body; c != cmdhead && c->sequence <= last; c = c->next) {
+        if (c->type != cMAKELOCAL) continue;
+        std::uint64_t key = key_of(name_of(c), c->args);
+        if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
+        const int at = c->sequence;
+        bool crossed = std::any_of(branches.begin(), branches.end(), [&](const std::pair<int, int>& branch) {
+            auto [from, to] = branch;
+            if (from < body || from > last) return false;
+            return (from < at && to > at) || (to <= at && from >= at);
+        });
+        if (crossed) continue;
+        int slot = static_cast<int>(layout.slots.size());
+        layout.slots.push_back({name_of(c), c->args});
+        unit.proven[key] = {slot, c};
     }
 }
 

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/command.h"
@@ -138,7 +140,14 @@ private:
     void find_units();
     void analyse_head(Unit& unit);
     void analyse_prefix(Unit& unit);
+    // Where a command may lead besides the command after it: a jump the lowering takes, a command
+    // that only the routine of `from` goes to, or the label where a shortcut meets its right
+    // operand. Calls of subroutines are not among them.
+    enum class Branch { JUMP, BY_ROUTINE, SHORTCUT_MEETING };
+    void each_branch(const std::function<void(Branch, Command* from, Command* to)>& visit);
     void find_joins();
+    // After find_joins: the locals that analyse_prefix could not prove.
+    void prove_later_locals(Unit& unit, const std::vector<std::pair<int, int>>& branches);
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);
     Join& new_join();
