@@ -108,6 +108,7 @@ bool host_execution(int (*execute)(), int& status) {
     // Every thread allocates from the main arena. An arena of its own would give the interpreter
     // its memory a page at a time, each page one mprotect call, where the main arena grows by a
     // pad of many pages: a program that builds many records spent a fifth of its run in them.
+    // Refused, the setting would only leave the run slower.
     mallopt(M_ARENA_MAX, 1);
     std::thread interpreter([&] {
         pthread_setname_np(pthread_self(), "VekInterpreter");
