@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "bind/bind.h"
 #include "engine/c_locale.h"
@@ -29,7 +29,13 @@ std::string program_text;
 namespace {
 
 bool program_file_open = false;
-std::time_t compilation_start, compilation_end, execution_end;
+// Read from a steady clock: the closing note gives whole seconds of each phase, truncated, so that a
+// run of a few milliseconds that crosses the turn of a second still shows 0.
+std::chrono::steady_clock::time_point compilation_start, compilation_end, execution_end;
+
+double whole_seconds(std::chrono::steady_clock::duration elapsed) {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+}
 
 const char* const author_lines =
     "        Written by the vek developers; vek comes with ABSOLUTELY NO WARRANTY,\n"
@@ -271,10 +277,9 @@ int finish() {
     if (infolevel >= NOTE) {
         error(NOTE, format("%d debug(s), %d note(s), %d warning(s), %d error(s)", debug_count, note_count, warning_count,
                            error_count));
-        execution_end = std::time(nullptr);
-        error(NOTE, format("compilation time %g second(s), execution %g",
-                           static_cast<double>(compilation_end - compilation_start),
-                           static_cast<double>(execution_end - compilation_end)));
+        execution_end = std::chrono::steady_clock::now();
+        error(NOTE, format("compilation time %g second(s), execution %g", whole_seconds(compilation_end - compilation_start),
+                           whole_seconds(execution_end - compilation_end)));
     }
     return close_run();
 }
@@ -320,7 +325,7 @@ int mmain(int argc, char** argv) {
     if (library_path.empty()) library_path = library_default;
     if (!library_path.empty() && (library_path.back() == '/' || library_path.back() == '\\')) library_path.pop_back();
 
-    compilation_start = std::time(nullptr);
+    compilation_start = std::chrono::steady_clock::now();
     error(DEBUG, "this is vek 1.0");
     initialize();
     program_state = STATE_INITIALISED;
@@ -334,7 +339,7 @@ int mmain(int argc, char** argv) {
     if (errorlevel > ERROR) create_docu_array();
     add_command(cEND);
     if (infolevel >= NOTE) error(NOTE, format("read %d line(s) and generated %d command(s)", flex_line, commandcount));
-    compilation_end = std::time(nullptr);
+    compilation_end = std::chrono::steady_clock::now();
 
     if (!to_bind.empty()) {
         // A program that did not compile is not bound.
