@@ -84,8 +84,10 @@ bool target_allowed(const std::string& target, std::string& path) {
 }
 
 // Each library after its import line, in the order of first import; the main program, first in
-// the chain, comes last, after the lines that end the import section.
-bool write_program_files(std::FILE* main_program, PendingFile& out) {
+// the chain, comes last, after the lines that end the import section. The main program is the text
+// that was read and compiled, not its file again: a program read from a pipe or a terminal is not
+// there a second time, and a file may have changed since.
+bool write_program_files(PendingFile& out) {
     for (std::size_t i = 1; i < libfile_chain.size(); ++i) {
         const Library* lib = libfile_chain[i];
         FilePtr text = open_for_reading(lib->full_name.c_str(), lib->full_name);
@@ -94,8 +96,7 @@ bool write_program_files(std::FILE* main_program, PendingFile& out) {
         if (!out.write(format(library_line, lib->short_name.c_str())) || !copy_file(text.get(), lib->full_name, out))
             return false;
     }
-    skip_byte_order_mark(main_program);
-    return out.write(main_line) && out.write(end_of_import_line) && copy_file(main_program, main_file_name, out);
+    return out.write(main_line) && out.write(end_of_import_line) && out.write(program_text);
 }
 
 bool write_trailer(std::size_t embedded_length, PendingFile& out) {
@@ -120,12 +121,6 @@ bool mybind(const std::string& target) {
     if (!target_allowed(target, path)) return false;
     FilePtr interpreter = open_for_reading(own_executable, interpreter_path);
     if (!interpreter) return false;
-    // A bound program's text is already in memory; its recorded names are no files.
-    FilePtr main_program;
-    if (!is_bound) {
-        main_program = open_for_reading(main_file_name.c_str(), main_file_name);
-        if (!main_program) return false;
-    }
     PendingFile out(path);
     if (!out.open()) return false;
     if (infolevel >= DEBUG)
@@ -133,6 +128,7 @@ bool mybind(const std::string& target) {
 
     if (!copy_file(interpreter.get(), interpreter_path, out)) return false;
     std::size_t embedded_start = out.written();
-    bool written = is_bound ? out.write(embedded_text()) : write_program_files(main_program.get(), out);
+    // A bound program's text is already in memory; its recorded names are no files.
+    bool written = is_bound ? out.write(embedded_text()) : write_program_files(out);
     return written && write_trailer(out.written() - embedded_start, out) && out.commit();
 }

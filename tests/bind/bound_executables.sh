@@ -223,6 +223,21 @@ byte_order_marks() {
     expect_same "output of a bound program from files with byte-order marks" 3 "$(../empty/usesmark 2>&1)"
 }
 
+# The program that is bound is the text that was compiled: one read from a pipe is not there to be
+# read again, one given with -execute has no file, and a file changed during the run keeps the text
+# that ran.
+program_as_read() {
+    printf 'print "piped"\n' | "$vek" -bind ../empty/piped /dev/stdin 2> "$work/bind_errors" ||
+        fail "binding a piped program: $(cat "$work/bind_errors")"
+    expect_same "output of a program bound from a pipe" piped "$(../empty/piped 2>&1)"
+    "$vek" -execute 'print "given"' -bind ../empty/given 2> "$work/bind_errors" ||
+        fail "binding a program given with -execute: $(cat "$work/bind_errors")"
+    expect_same "output of a program bound from -execute" given "$(../empty/given 2>&1)"
+    printf 'if peek("isbound") = 0 then\n  open #1, "changing.vek", "w"\n  print #1 "print 2"\n  close #1\n  bind "../empty/changing"\nendif\nprint 1\n' > changing.vek
+    "$vek" changing.vek > /dev/null 2> "$work/bind_errors" || fail "binding a program that rewrites itself: $(cat "$work/bind_errors")"
+    expect_same "output of a program bound after its file changed" 1 "$(../empty/changing 2>&1)"
+}
+
 # Every library that binding accepts travels: the main program and 98 libraries.
 many_libraries() {
     local i
