@@ -62,11 +62,8 @@ void Lowering::run() {
         program_executes_ |= c->type == cEXECUTE || c->type == cEXECUTE2;
     }
     find_units();
-    find_joins();
     std::vector<std::pair<int, int>> branches;
-    each_branch([&](Branch kind, Command* from, Command* to) {
-        if (kind != Branch::SHORTCUT_MEETING && to) branches.emplace_back(from->sequence, to->sequence);
-    });
+    find_joins(branches);
     for (Unit& unit : units_) {
         if (unit.body) prove_later_locals(unit, branches);
     }
@@ -315,9 +312,10 @@ void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>
     }
 }
 
-void Lowering::find_joins() {
+void Lowering::find_joins(std::vector<std::pair<int, int>>& branches) {
     each_branch([&](Branch kind, Command* from, Command* to) {
         if (!to) return;
+        if (kind != Branch::SHORTCUT_MEETING) branches.emplace_back(from->sequence, to->sequence);
         switch (kind) {
             case Branch::JUMP: {
                 Join& join = join_at(to);

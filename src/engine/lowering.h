@@ -145,8 +145,9 @@ private:
     // operand. Calls of subroutines are not among them.
     enum class Branch { JUMP, BY_ROUTINE, SHORTCUT_MEETING };
     void each_branch(const std::function<void(Branch, Command* from, Command* to)>& visit);
-    void find_joins();
-    // After find_joins: the locals that analyse_prefix could not prove.
+    // Also lists the two ends of every branch but the shortcuts' meetings, by sequence number.
+    void find_joins(std::vector<std::pair<int, int>>& branches);
+    // After find_joins, from its branches: the locals that analyse_prefix could not prove.
     void prove_later_locals(Unit& unit, const std::vector<std::pair<int, int>>& branches);
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);
