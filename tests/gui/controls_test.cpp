@@ -133,6 +133,43 @@ private slots:
         QCOMPARE(TextControlGet(*gui.app, "tc"), "set by the program");
     }
 
+    // What the user does to a text control holding "Ada", and what reaches message$: t types "!",
+    // e presses Enter, l goes into the field and leaves it; s and c are the program's own set and
+    // clear.
+    void text_control_commits_on_enter_or_on_leaving_a_change_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("queued");
+        QTest::newRow("Enter after typing") << "te" << "tc:Ada!|";
+        QTest::newRow("Enter without typing") << "e" << "tc:Ada|";
+        QTest::newRow("leaving after typing") << "tl" << "tc:Ada!|";
+        QTest::newRow("leaving without typing") << "l" << "";
+        QTest::newRow("leaving after Enter") << "tel" << "tc:Ada!|";
+        QTest::newRow("leaving twice after one change") << "tll" << "tc:Ada!|";
+        QTest::newRow("typing after leaving") << "tltl" << "tc:Ada!|tc:Ada!!|";
+        QTest::newRow("leaving after the program's set") << "tsl" << "";
+        QTest::newRow("leaving after the program's clear") << "cl" << "";
+        QTest::newRow("typing after the program's clear") << "ctl" << "tc:!|";
+        QTest::newRow("Enter after the program's set") << "se" << "tc:set|";
+    }
+    void text_control_commits_on_enter_or_on_leaving_a_change() {
+        QFETCH(QString, steps);
+        QFETCH(QString, queued);
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "tc", "Name:", "Ada", "Main");
+        CreateButton(*gui.app, {10, 50, 59, 69}, "other", "Other", "Main");
+        QVERIFY(gui.activate());
+        auto* edit = gui.widget("tc")->findChild<QLineEdit*>();
+        for (QChar step : steps) {
+            if (step == 's') TextControl(*gui.app, "tc", std::string("set"));
+            if (step == 'c') TextControl(*gui.app, "tc");
+            if (step == 's' || step == 'c') continue;
+            edit->setFocus();
+            if (step == 't') QTest::keyClicks(edit, "!");
+            if (step == 'e') QTest::keyClick(edit, Qt::Key_Return);
+            if (step == 'l') gui.widget("other")->setFocus();
+        }
+        QCOMPARE(QString::fromStdString(gui.messages()), queued);
+    }
+
     void text_control_that_goes_commits_nothing() {
         View(*gui.app, {0, 0, 249, 99}, "form", "Main");
         CreateTextControl(*gui.app, {10, 10, 209, 34}, "tc", "Name:", "", "form");
