@@ -13,6 +13,7 @@
 #include "gui/controls/button_operations.h"
 #include "gui/controls/option_operations.h"
 #include "gui/controls/text_control_operations.h"
+#include "gui/input/input_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_fixture.h"
 
@@ -168,6 +169,33 @@ private slots:
             if (step == 'l') gui.widget("other")->setFocus();
         }
         QCOMPARE(QString::fromStdString(gui.messages()), queued);
+    }
+
+    // Tab and Shift+Tab go through the controls in the order they were made, in views inside
+    // views, and pass over the drawing views; a drawing view that has the focus keeps Tab.
+    void tab_moves_between_controls() {
+        View(*gui.app, {0, 100, 299, 199}, "form", "Main");
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "first", "First:", "", "Main");
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "second", "Second:", "", "form");
+        CreateButton(*gui.app, {10, 50, 109, 79}, "OK", "OK", "form");
+        QVERIFY(gui.activate());
+        QWidget* first = gui.widget("first")->findChild<QLineEdit*>();
+        QWidget* second = gui.widget("second")->findChild<QLineEdit*>();
+        QWidget* button = gui.widget("OK");
+        auto press_tab = [](Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            return QApplication::focusWidget();
+        };
+        SetOption(*gui.app, "first", "focus", 1);
+        QCOMPARE(press_tab(), second);
+        QCOMPARE(press_tab(), button);
+        QCOMPARE(press_tab(), first);
+        QCOMPARE(press_tab(Qt::ShiftModifier), button);
+        QCOMPARE(press_tab(Qt::ShiftModifier), second);
+        SetOption(*gui.app, "form", "focus", 1);
+        QTest::keyPress(gui.widget("form"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), gui.widget("form"));
+        QCOMPARE(KeyboardMessages(*gui.app, "form"), "tab");
     }
 
     void text_control_that_goes_commits_nothing() {
