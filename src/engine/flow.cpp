@@ -187,11 +187,7 @@ void skiponce(Command* cmd) {
 
 void resetskiponce(Command* cmd) { skiponce_of(cmd)->tag = 1; }
 
-void startfor() {
-    StackEntry* step = stackhead->next;
-    double start = step->next->next->value;
-    push_number(start - step->value);
-}
+void startfor() { push_number(stackhead->next->next->next->value); }
 
 void forincrement() {
     StackEntry* v = stackhead->next;
