@@ -60,15 +60,13 @@ Outcome receive_answer(int fd, char& answer, Clock::time_point deadline) {
     }
 }
 
-// Another user may have put a socket of theirs where this user's program would listen: texts go
-// only to a program of the same user.
-bool listener_is_same_user(int fd) {
+}  // namespace
+
+bool peer_is_same_user(int fd) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
-
-}  // namespace
 
 int send_scripting_text(const std::string& signature, const std::string& text) {
     if (text.size() > most_scripting_text) return SEND_FAILED;
@@ -83,7 +81,8 @@ int send_scripting_text(const std::string& signature, const std::string& text) {
     if (connection.fd < 0 || !wait_until(connection.fd, deadline)) return SEND_FAILED;
     if (connect(connection.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return timed_out() ? SEND_TIMED_OUT : SEND_FAILED;
-    if (!listener_is_same_user(connection.fd)) return SEND_FAILED;
+    // Another user may have put a socket of theirs where this user's program would listen.
+    if (!peer_is_same_user(connection.fd)) return SEND_FAILED;
 
     uint32_t length = static_cast<uint32_t>(text.size());
     const char header[4] = {static_cast<char>(length >> 24), static_cast<char>(length >> 16),

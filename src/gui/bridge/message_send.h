@@ -39,3 +39,7 @@ enum MessageSendResult {
 };
 
 int send_scripting_text(const std::string& signature, const std::string& text);
+
+// Whether the program at the other end of the connected local socket runs as this user: texts
+// pass only between one user's programs, in both directions.
+bool peer_is_same_user(int fd);

@@ -56,13 +56,6 @@ Receiver* receiver = nullptr;
 
 std::string failure(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// Texts from other users' programs are refused: only the user's own programs may talk to this one.
-bool same_user(int fd) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
-}
-
 // Promises the queue's room to the sender's text, if the queue has it.
 bool reserve(Sender& sender) {
     size_t needed = text_start.size() + sender.length + text_end.size();
@@ -153,7 +146,8 @@ void serve() {
                     accepting_again = now + scripting_accept_pause;
                 continue;
             }
-            if (same_user(fd)) senders.push_back(Sender{fd, now, {}, 0, 0, 0, {}});
+            // Texts from other users' programs are refused.
+            if (peer_is_same_user(fd)) senders.push_back(Sender{fd, now, {}, 0, 0, 0, {}});
             else close(fd);
         }
     }
