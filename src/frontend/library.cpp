@@ -4,6 +4,7 @@
 
 #include "bind/bind.h"
 #include "engine/diagnostics.h"
+#include "engine/installation.h"
 #include "engine/text_file.h"
 #include "engine/run_state.h"
 #include "frontend/compiler.h"
@@ -36,7 +37,7 @@ std::string main_program_directory() {
 }
 
 // Finds a library in the current directory, then beside the main program (which may have been
-// started from anywhere), then in the library directory.
+// started from anywhere), then in the library directories.
 bool open_library(const std::string& name, std::string& full_name, std::string& text) {
     if (name.find('.') != std::string::npos) {
         error(ERROR, format("library name '%s' contains '.'", name.c_str()));
@@ -46,12 +47,15 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         error(ERROR, "invalid library name 'main'");
         return false;
     }
-    std::string dir = library_path;
-    if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
     std::vector<std::string> places = {name + ".vek"};
     std::string beside_main = main_program_directory();
     if (!beside_main.empty()) places.push_back(beside_main + name + ".vek");
-    places.push_back(dir + name + ".vek");
+    // The directory given with -librarypath, or else the default ones.
+    const std::vector<std::string> given = {library_path};
+    for (std::string dir : library_path.empty() ? default_library_directories() : given) {
+        if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
+        places.push_back(dir + name + ".vek");
+    }
     // A file of the name that is not a regular one (a FIFO, a directory) is passed over; when no
     // library is found, the first of them is named.
     std::string refused;

@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <vector>
 
+#include "engine/installation.h"
 #include "gui/api/vekgui.h"
 
 namespace {
@@ -13,14 +13,6 @@ namespace {
 constexpr const char* library_file = "libvekgui.so";
 
 }  // namespace
-
-std::string executable_directory() {
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || length >= static_cast<ssize_t>(sizeof path)) return "";
-    std::string exe(path, static_cast<size_t>(length));
-    return exe.substr(0, exe.find_last_of('/'));
-}
 
 const VekGuiLibrary* load_gui_library(std::string& failure) {
     std::vector<std::string> candidates;

@@ -7,8 +7,5 @@
 
 struct VekGuiLibrary;
 
-// The directory that holds the running executable.
-std::string executable_directory();
-
 // The library's entry points, or null with the places looked at and why each failed in failure.
 const VekGuiLibrary* load_gui_library(std::string& failure);
