@@ -33,6 +33,13 @@ expect "GUI example" "Nobody closed the window; closing it myself." \
 printf 'soundplay "no such sound.wav", 0\nprint "went on"\n' > sound.vek
 expect "sound module beside the GUI library" "went on" env QT_QPA_PLATFORM=offscreen "$vek" sound.vek
 
+# A GUI program bound by the installed vek carries its GUI library: it runs from a folder of its
+# own with a bare environment.
+printf 'window open 10,10 to 200,100, "w", "Bound"\nwindow close "w"\nprint "bound window"\n' > window.vek
+"$vek" -bind bound_window window.vek 2> bind.log || fail "binding a GUI program: $(cat bind.log)"
+mkdir away && mv bound_window away/
+expect "bound GUI program where no vek is" "bound window" env -i QT_QPA_PLATFORM=offscreen away/bound_window
+
 printf '#!/usr/bin/env vek\nprint "script ", peek$("argument")\n' > script
 chmod +x script
 expect "#! script found through PATH" "script one" env PATH="$prefix/bin:$PATH" ./script one
