@@ -42,9 +42,10 @@ std::string platform_failure(const QString& message) {
 }
 
 void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // Qt ends the process by itself when the X server goes away, right after saying so.
+    // Qt ends the process by itself when the X server goes away or drops the connection (as it
+    // does for xkill), right after saying so.
     if (message.startsWith("The X11 connection broke"))
-        report_failure("Lost the connection to the display (the X server went away)");
+        report_failure("Lost the connection to the display (the X server went away or closed the connection)");
     if (type == QtFatalMsg) {
         std::string text = event_loop_started ? "The GUI failed: " + message.section('\n', 0, 0).toStdString()
                                               : platform_failure(message);

@@ -12,6 +12,7 @@
 
 VekInterface::VekInterface() {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(&outside_destruction_);
     calls_.open(this);
 }
 
