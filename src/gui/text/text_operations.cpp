@@ -52,7 +52,7 @@ void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int s
 }
 
 void TextAdd(VekInterface& app, const std::string& id, const std::string& text) {
-    changed_editor(app, id)->insertPlainText(editor_text(text));
+    changed_editor(app, id)->insert_bytes(text);
 }
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option) {
@@ -160,8 +160,8 @@ double TextGet(VekInterface& app, const std::string& id, const std::string& opti
 int TextGet(VekInterface& app, const std::string& id, const std::string& option, const std::string& text) {
     VekText* editor = find_editor(app, id);
     // "find" is part of "case-sensitive-find", so the longer word is looked for first.
-    if (has_word(option, "case-sensitive-find")) return editor->find(editor_text(text), Qt::CaseSensitive);
-    if (has_word(option, "find")) return editor->find(editor_text(text), Qt::CaseInsensitive);
+    if (has_word(option, "case-sensitive-find")) return editor->find(text, Qt::CaseSensitive);
+    if (has_word(option, "find")) return editor->find(text, Qt::CaseInsensitive);
     unknown_option();
 }
 
