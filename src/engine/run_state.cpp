@@ -17,7 +17,6 @@ bool is_bound = false;
 std::string main_file_name;
 std::string progname;
 std::string library_path;
-const char* const library_default = VEK_LIBRARY_DIR;
 std::string to_bind;
 bool explicit_given = false;
 std::string explicit_text;
@@ -34,9 +33,11 @@ bool (*screen_was_used)() = nullptr;
 int (*open_window_count)() = nullptr;
 void (*screen_end)() = nullptr;
 bool (*execution_host)(int (*execute)(), int& status) = nullptr;
+void (*run_finished)(int exit_code) = nullptr;
 
 int close_run() {
     flush_output();
+    if (run_finished) run_finished(exitcode);
     if (enterkeyflag) {
         std::fputs("---Press RETURN to continue ", stdout);
         std::fflush(stdout);

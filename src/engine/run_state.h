@@ -18,8 +18,7 @@ extern std::string program_text;  // the main program's text, as read from its f
 extern bool is_bound;
 extern std::string main_file_name;
 extern std::string progname;
-extern std::string library_path;
-extern const char* const library_default;
+extern std::string library_path;  // given with -librarypath; empty for the default directories
 extern std::string to_bind;
 extern bool explicit_given;           // -execute was given
 extern std::string explicit_text;     // its program text
@@ -57,3 +56,6 @@ extern void (*screen_end)();
 // The GUI host runs a program that may open windows on a thread of its own, as the main thread must
 // run the GUI.
 extern bool (*execution_host)(int (*execute)(), int& status);
+// Told the exit code when the program has finished, before the closing pause: what befalls the
+// GUI from then on does not change how the program ended.
+extern void (*run_finished)(int exit_code);

@@ -3,6 +3,8 @@
 // completed while typing, and the program's queries and commands work on the real widget.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -283,6 +285,56 @@ private slots:
         set_cursor(5);
         TextSet(*gui.app, "ed", "paste");
         QCOMPARE(TextGet(*gui.app, "ed"), std::string("hellohello"));
+    }
+
+    // The editor holds the program's bytes: what goes in comes out unchanged by every road, the
+    // user's copy and paste keys included.
+    void bytes_kept_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("found");  // a part of the text that "find" finds on line 1
+        QTest::newRow("CR LF line ends") << QByteArray("a\r\nb\r\n") << QByteArray("a\r");
+        QTest::newRow("a lone carriage return") << QByteArray("a\rb") << QByteArray("\rb");
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("b\xC8\xC8x\xFF") << QByteArray("\xC8x");
+        QTest::newRow("the symbols themselves, as UTF-8") << QByteArray("\xE2\x90\x8D\xEF\xBF\xBD") << QByteArray("\xEF\xBF\xBD");
+    }
+    void bytes_kept() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, found);
+        const std::string bytes = text.toStdString();
+        TextAdd(*gui.app, "ed", bytes);
+        QCOMPARE(TextGet(*gui.app, "ed"), bytes);
+        QCOMPARE(TextGet(*gui.app, "ed", 1), bytes.substr(0, bytes.find('\n')));
+        QCOMPARE(TextGet(*gui.app, "ed", "case-sensitive-find", found.toStdString()), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "find", found.toStdString()), 1);
+        TextSet(*gui.app, "ed", "Select-All");
+        TextSet(*gui.app, "ed", "Copy");
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), text);
+        TextSet(*gui.app, "ed", "Cut");
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), text);
+        QCOMPARE(TextGet(*gui.app, "ed"), std::string());
+        TextSet(*gui.app, "ed", "Undo");
+        QCOMPARE(TextGet(*gui.app, "ed"), bytes);
+        TextClear(*gui.app, "ed");
+        TextSet(*gui.app, "ed", "Paste");
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(TextGet(*gui.app, "ed"), bytes + bytes);
+        TextSet(*gui.app, "ed", "Select-All");
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), text + text);
+    }
+
+    // A byte the editor can not show stands for itself only: what the user types beside it, or
+    // a symbol the user types, is the user's text.
+    void typing_beside_kept_bytes() {
+        TextAdd(*gui.app, "ed", "\xC8\r");
+        set_cursor(1);
+        QTest::keyClicks(editor, "x");
+        set_cursor(3);
+        QKeyEvent symbol(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xFFFD)));
+        QApplication::sendEvent(editor, &symbol);
+        QCOMPARE(TextGet(*gui.app, "ed"), std::string("\xC8x\r\xEF\xBF\xBD"));
+        QCOMPARE(TextGet(*gui.app, "ed", "case-sensitive-find", "\xEF\xBF\xBD"), 1);
+        QCOMPARE(editor->textCursor().selectionStart(), 3);
     }
 
     // In `say "hi", x+1` (13 characters), from a selection, Control and an arrow, with Shift or not.

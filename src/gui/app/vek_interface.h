@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "gui/app/posted_calls.h"
 #include "gui/app/vek_list.h"
 #include "gui/drawing/drawing_state.h"
+#include "gui/windows/outside_destruction.h"
 
 class QWidget;
 class VekView;
@@ -49,6 +51,10 @@ public:
     struct Parent {
         VekView* view;
         VekWindow* window;
+        // Where a new child of this parent goes when the program asks for the rectangle: no larger
+        // than its window can ever be, keeping its left and top edges. A larger one would show
+        // nothing more, yet make Qt and the style allocate pixels for all of it.
+        QRect fitted(const QRect& wanted) const;
     };
     Parent parent_for_new(const std::string& parent_id) const;
     // Adds a new control, named by its identifier, as the last child of the parent and shows it.
@@ -102,4 +108,5 @@ private:
     PostedCalls posted_;
     CallChannel calls_;
     std::vector<QPointer<VekWindow>> windows_;
+    OutsideDestruction outside_destruction_{windows_};
 };

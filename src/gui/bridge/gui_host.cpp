@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/diagnostics.h"
@@ -29,6 +30,7 @@ struct Host {
     std::condition_variable changed;
     bool hosting = false;  // the main thread waits to run the application
     bool interpreter_done = false;
+    std::optional<int> finished_with;  // the exit code, once the program has finished
     GuiState state = GuiState::not_started;
     std::string failure;
     const VekGuiLibrary* library = nullptr;
@@ -48,11 +50,18 @@ void set_state(GuiState state, const std::string& failure = {}) {
 // Main thread, inside the GUI: it can not start or go on. The program ends with the report, with exit
 // code 1 when the GUI could not start (as when no display can be opened) and -1 once it ran. The
 // interpreter thread may still run, so the process ends at once, without running its clean-up.
+// A program that had finished (and waits in its closing pause) ends as it finished, unreported.
 [[noreturn]] void end_for_gui_failure(const char* text) {
     bool started;
+    std::optional<int> finished;
     {
         std::lock_guard<std::mutex> guard(host.lock);
         started = host.state == GuiState::running;
+        finished = host.finished_with;
+    }
+    if (finished) {
+        std::fflush(stdout);
+        std::_Exit(*finished);
     }
     report_gui_error(text);
     std::_Exit(started ? 255 : 1);
@@ -68,8 +77,8 @@ void report_unexpected_end() {
 
 // Main thread: load the library and run the application until the interpreter has finished.
 void run_application() {
-    std::string failure;
-    const VekGuiLibrary* library = load_gui_library(failure);
+    std::string failure, sound_module;
+    const VekGuiLibrary* library = load_gui_library(failure, sound_module);
     if (!library) {
         set_state(GuiState::failed, failure);
         return;
@@ -77,6 +86,7 @@ void run_application() {
     std::string program_name = host.argc > 0 ? host.argv[0] : "vek";
     VekGuiStart start{};
     start.program_name = program_name.c_str();
+    start.sound_module = sound_module.empty() ? nullptr : sound_module.c_str();
     start.ready = [](void* running) {
         std::lock_guard<std::mutex> guard(host.lock);
         host.library = static_cast<const VekGuiLibrary*>(running);
@@ -89,6 +99,8 @@ void run_application() {
     if (const char* problem = library->run(&start)) set_state(GuiState::failed, problem);
 }
 
+}  // namespace
+
 bool program_may_use_gui() {
     for (Command* cmd = cmdroot; cmd; cmd = cmd->next) {
         // A program compiled at run time may do anything.
@@ -96,6 +108,8 @@ bool program_may_use_gui() {
     }
     return false;
 }
+
+namespace {
 
 // Runs a program that may need the GUI on the interpreter thread, while this thread, the main
 // one, waits and runs the application once the program asks for it.
@@ -110,6 +124,10 @@ bool host_execution(int (*execute)(), int& status) {
     // pad of many pages: a program that builds many records spent a fifth of its run in them.
     // Refused, the setting would only leave the run slower.
     mallopt(M_ARENA_MAX, 1);
+    run_finished = [](int exit_code) {
+        std::lock_guard<std::mutex> guard(host.lock);
+        host.finished_with = exit_code;
+    };
     std::thread interpreter([&] {
         pthread_setname_np(pthread_self(), "VekInterpreter");
         on_interpreter_thread = true;

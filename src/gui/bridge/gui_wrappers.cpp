@@ -1,6 +1,6 @@
-// The one wrapper of every GUI statement and the one of every GUI function. Each follows its row:
-// the window check, the written arguments taken from the value stack, their conversion into the
-// operation's order and one bridge call.
+// The one wrapper of every GUI statement, the one of every GUI function and the one of the GUI's
+// peeks. Each follows its row: the window check, the written arguments taken from the value stack,
+// their conversion into the operation's order and one bridge call.
 #include "gui/bridge/gui_wrappers.h"
 
 #include <array>
@@ -114,6 +114,12 @@ void gui_statement(Command* cmd) {
         written[i] = written_value(pop(kind == 'n' ? stNUMBER : stSTRING), kind);
     }
     bridge_call(row, bridge, written);
+}
+
+VekGuiValue gui_query(GuiQuery which) {
+    // A query is written with no arguments; its call may still hand the operation constants.
+    const VekGuiValue none[MOST_WRITTEN_ARGUMENTS]{};
+    return bridge_call(gui_query_rows[which], &run_in_library, none);
 }
 
 bool gui_function(int kind, StackEntry* const* entries) {

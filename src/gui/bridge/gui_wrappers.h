@@ -1,9 +1,13 @@
-// The GUI functions' one wrapper; the statements' one is the dispatcher's routine gui_statement
-// (engine/routines.h).
+// The GUI functions' one wrapper and the one of the GUI's peeks; the statements' one is the
+// dispatcher's routine gui_statement (engine/routines.h).
 #pragma once
+#include "gui/api/gui_rows.h"
+#include "gui/api/vekgui.h"
 
 struct StackEntry;
 
 // Runs the GUI function of that kind with its popped arguments in written order and pushes its
 // result; false, touching nothing, when the kind's function is not implemented.
 bool gui_function(int kind, StackEntry* const* arguments);
+// Asks the GUI the question of a `peek` name, with the constants its row's call gives.
+VekGuiValue gui_query(GuiQuery which);

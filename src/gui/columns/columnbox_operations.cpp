@@ -27,7 +27,7 @@ void FileBox(VekInterface& app, const Rect& frame, const std::string& id, bool h
              const std::string& options, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new ColumnBox(horizontal_scroll_bar, parse_column_options(options));
-    box->setGeometry(to_qrect(frame));
+    box->setGeometry(at.fitted(to_qrect(frame)));
     std::shared_ptr<WindowTexts> texts = at.window->shared_texts();
     QObject::connect(box, &ColumnBox::rowSelected, box,
                      [texts, id](int row) { texts->add_event(id + ":_Select:" + std::to_string(row + 1) + "|"); });

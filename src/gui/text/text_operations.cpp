@@ -44,7 +44,7 @@ VekText* changed_editor(VekInterface& app, const std::string& id) {
 void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int scroll_bars, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* editor = new VekText(scroll_bars);
-    editor->setGeometry(to_qrect(frame));
+    editor->setGeometry(at.fitted(to_qrect(frame)));
     // Without scroll bars the editor itself stretches with its parent; with them it is the scrolled
     // whole that follows the window's layout.
     if (scroll_bars == 0) app.add_control_following(editor, id, at, resizing::follow_all);
@@ -52,7 +52,7 @@ void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int s
 }
 
 void TextAdd(VekInterface& app, const std::string& id, const std::string& text) {
-    changed_editor(app, id)->insertPlainText(editor_text(text));
+    changed_editor(app, id)->insert_bytes(text);
 }
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option) {
@@ -160,8 +160,8 @@ double TextGet(VekInterface& app, const std::string& id, const std::string& opti
 int TextGet(VekInterface& app, const std::string& id, const std::string& option, const std::string& text) {
     VekText* editor = find_editor(app, id);
     // "find" is part of "case-sensitive-find", so the longer word is looked for first.
-    if (has_word(option, "case-sensitive-find")) return editor->find(editor_text(text), Qt::CaseSensitive);
-    if (has_word(option, "find")) return editor->find(editor_text(text), Qt::CaseInsensitive);
+    if (has_word(option, "case-sensitive-find")) return editor->find(text, Qt::CaseSensitive);
+    if (has_word(option, "find")) return editor->find(text, Qt::CaseInsensitive);
     unknown_option();
 }
 
