@@ -33,6 +33,11 @@ struct GuiFixture {
         window = app->window_of(main_view);
     }
     void close() { app.reset(); }
+    // Makes the window the active one, as the user's click would, so that the focus moves in it.
+    bool activate() const {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
 
     template <typename Widget = QWidget>
     Widget* widget(const char* id) const {

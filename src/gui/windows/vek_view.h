@@ -53,7 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Tab is a key like any other here: it never moves the focus away from a drawing view.
+    // Tab is a key like any other while the view has the focus: it never moves the focus away
+    // from a drawing view. From a control in the view it moves the focus to the next control.
     bool focusNextPrevChild(bool next) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
