@@ -1,6 +1,7 @@
 // Box, tab, split and stack views and scroll bars on the offscreen platform: the views they make
 // and register, what the user's clicks and drags change, what the program reads back, and what
 // removing pages and views takes out of the registry.
+#include <QLabel>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -8,6 +9,7 @@
 
 #include "gui/containers/box_frame.h"
 #include "gui/containers/containers_operations.h"
+#include "gui/drawing/drawing_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_test_support.h"
 
@@ -23,13 +25,47 @@ private slots:
     void cleanup() { gui.close(); }
 
     void box_view_holds_its_inner_view_inside_the_border() {
-        BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
+        BoxView(*app, {100, 100, 300, 300}, "box", "", 2, "Main");
         auto* box = main->findChild<BoxFrame*>("bbox");
         QVERIFY(box);
-        QCOMPARE(box->label(), QString("Settings"));
         VekView* inner = app->find_view("box");
         QCOMPARE(inner->parentWidget(), box);
         QCOMPARE(inner->geometry(), QRect(QPoint(5, 10), QPoint(195, 195)));
+    }
+
+    // As the user sees a box with a label: the label stands in the border's top line, the inner
+    // view (painted black all over) lies inside the border and below the label, and nothing
+    // covers the border or the label.
+    void box_label_stands_in_the_top_line_above_the_inner_view_data() {
+        QTest::addColumn<int>("border");
+        QTest::newRow("plain") << 1;
+        QTest::newRow("fancy") << 2;
+    }
+    void box_label_stands_in_the_top_line_above_the_inner_view() {
+        QFETCH(int, border);
+        BoxView(*app, {10, 10, 209, 149}, "box", "Highlight colour", border, "Main");
+        auto* box = main->findChild<BoxFrame*>("bbox");
+        QCOMPARE(box->label(), QString("Highlight colour"));
+        DrawRect(*app, {0, 0, 500, 500}, "box");
+        QImage image = box->grab().toImage();
+        QColor background = box->palette().color(QPalette::Window);
+        QRect inner = app->find_view("box")->geometry();
+        QRect label = box->findChild<QLabel*>()->geometry();
+        int line = label.center().y();
+        QVERIFY(line > 0 && line < inner.top());
+        QVERIFY(inner.left() > 1 && inner.right() < image.width() - 2 && inner.bottom() < image.height() - 2);
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) QCOMPARE(image.pixelColor(x, y), QColor(Qt::black));
+        // The top line runs right of the label, at the label's middle; the label's text is drawn
+        // across that line, in the label's colour, not the border's.
+        auto drawn = [&](int x, int y) { return image.pixelColor(x, y) != background || image.pixelColor(x, y + 1) != background; };
+        QVERIFY(drawn(image.width() - 10, line));
+        QVERIFY(drawn(2, line));
+        QVERIFY(!drawn(image.width() - 10, line + 3));
+        int text_pixels = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) text_pixels += qGray(image.pixel(x, y)) < 100;
+        QVERIFY(text_pixels > 20);
     }
 
     // The border as drawn on the left and at the bottom: no border shows the box's background there.

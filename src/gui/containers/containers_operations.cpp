@@ -19,8 +19,6 @@
 
 namespace {
 
-// A box's inner view keeps this distance to the box's edges, and as much again below the label.
-constexpr int box_inset = 5;
 // Stacks hold at most this many layers.
 constexpr int most_layers = 999;
 // A horizontal bar starts this far above the middle of the split view.
@@ -52,12 +50,10 @@ void BoxView(VekInterface& app, const Rect& frame, const std::string& id, const 
     auto* box = new BoxFrame(BoxFrame::border_of(border));
     box->setGeometry(to_qrect(frame));
     box->set_label(label);
-    int width = to_extent(box->width()), height = to_extent(box->height());
     auto* inner = new VekView(id, box);
-    inner->setGeometry(QRect(QPoint(box_inset, 2 * box_inset), QPoint(width - box_inset, height - box_inset)));
+    inner->setGeometry(box->inner_place());
     int layout = at.window->layout();
     ResizeFollower::attach(inner, layout == resizing::standard ? resizing::view_default : layout);
-    box->keep_label_in_front();
     app.add_control(box, "bbox", at, resizing::view_default);
     app.registry().AddView(id, inner);
 }
