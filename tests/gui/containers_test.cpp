@@ -2,6 +2,7 @@
 // and register, what the user's clicks and drags change, what the program reads back, and what
 // removing pages and views takes out of the registry.
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -9,7 +10,9 @@
 
 #include "gui/containers/box_frame.h"
 #include "gui/containers/containers_operations.h"
+#include "gui/controls/option_operations.h"
 #include "gui/drawing/drawing_operations.h"
+#include "gui/lists/list_box_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_test_support.h"
 
@@ -257,6 +260,43 @@ private slots:
         QCOMPARE(ScrollbarGet(*app, "scroller", "Horizontal"), 30);
         QCOMPARE(content->geometry().left(), -30);
         QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    // The views inside that the containers name: the scroll_list around a list, tree or editor
+    // made with scroll bars, whose bars the scroll bar statements read and set, and the tab view's
+    // view container, which holds the pages.
+    void named_inner_views() {
+        CreateListBox(*app, {10, 10, 109, 59}, "lb", 1, "Main");
+        for (int item = 1; item <= 30; ++item) ListboxAdd(*app, "lb", "item " + std::to_string(item));
+        ListboxSelect(*app, "lb", 30);
+        auto* list = main->findChild<QListWidget*>("lb");
+        QVERIFY(ScrollbarGet(*app, "scroll_list", "Vertical") > 0);
+        QCOMPARE(ScrollbarGet(*app, "scroll_list", "Vertical"), list->verticalScrollBar()->value());
+        ScrollbarSet(*app, "scroll_list", "Vertical Position", 0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(failure_of([&] { ScrollbarGet(*app, "scroll_list", "Horizontal"); }), QString("SCROLLBAR is not valid!"));
+        SetOption(*app, "scroll_list", "focus", 1);
+        QCOMPARE(gui.window->focusWidget(), list);
+        Tab(*app, {120, 10, 290, 190}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        QCOMPARE(app->find_view("tabs1")->parentWidget(), app->find_any("view container"));
+        SetOption(*app, "view container", "anything", 255, 0, 0);
+        QCOMPARE(app->find_any("view container")->palette().color(QPalette::Window), QColor(Qt::red));
+    }
+
+    // Scroll bars go only around a view that lies directly in a registered view: a list made
+    // with scroll bars lies in its scroll_list, one without them directly in the window's view.
+    void scroll_bars_around_lists_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list without bars") << 0 << QString();
+        QTest::newRow("list with a vertical bar") << 1 << QString("\"lb\" is not of type VIEW");
+    }
+    void scroll_bars_around_lists() {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        CreateListBox(*app, {10, 10, 109, 59}, "lb", type, "Main");
+        QCOMPARE(failure_of([&] { Scrollbar(*app, "more", 1, "lb"); }), message);
     }
 
     void scroll_bar_failures_data() {
