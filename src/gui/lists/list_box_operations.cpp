@@ -4,6 +4,7 @@
 #include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
 #include "gui/containers/scroll_list.h"
+#include "gui/input/box_clicks.h"
 #include "gui/lists/vek_list_box.h"
 #include "gui/windows/resizing_mode.h"
 
@@ -16,6 +17,7 @@ void CreateListBox(VekInterface& app, const Rect& frame, const std::string& id, 
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekListBox(scroll_bars);
     box->setGeometry(to_qrect(frame));
+    show_box_clicks_to(box, at.view);
     add_scrolled_control(app, box, id, scroll_bars, at, resizing::follow_all);
 }
 

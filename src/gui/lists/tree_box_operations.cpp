@@ -7,6 +7,7 @@
 #include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
 #include "gui/containers/scroll_list.h"
+#include "gui/input/box_clicks.h"
 #include "gui/lists/vek_tree_box.h"
 #include "gui/windows/resizing_mode.h"
 
@@ -33,6 +34,7 @@ void TreeBox1(VekInterface& app, const Rect& frame, const std::string& id, int s
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekTreeBox(scroll_bars);
     box->setGeometry(to_qrect(frame));
+    show_box_clicks_to(box, at.view);
     add_scrolled_control(app, box, id, scroll_bars, at, resizing::follow_all);
 }
 
