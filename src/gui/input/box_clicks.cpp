@@ -1,7 +1,6 @@
 #include "gui/input/box_clicks.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -9,8 +8,9 @@
 
 namespace {
 
-// Watches the box's viewport, where its clicks arrive, and hands a copy of each to the view; the
-// box handles the click as ever.
+// Watches the box's viewport, where its clicks arrive, and tells the view of each; the box
+// handles the click as ever. (A copy of the event sent to the view would make the view the
+// mouse's grabber, and the box would miss the rest of a double click.)
 class ClickRelay : public QObject {
 public:
     ClickRelay(QAbstractScrollArea* box, VekView* view) : QObject(box), view_(view) {}
@@ -22,9 +22,7 @@ protected:
                      type == QEvent::MouseButtonDblClick;
         if (click && view_) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            QPointF at = static_cast<QWidget*>(watched)->mapTo(view_.data(), mouse->position());
-            QMouseEvent copy(type, at, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers());
-            QCoreApplication::sendEvent(view_, &copy);
+            view_->see_mouse(static_cast<QWidget*>(watched)->mapTo(view_.data(), mouse->position()), mouse->buttons());
         }
         return false;
     }
