@@ -359,6 +359,10 @@ private slots:
         QCOMPARE(label->geometry().topLeft(), QPoint(10, 20));
         QVERIFY(label->width() > label->fontMetrics().horizontalAdvance(label->text()));
         QVERIFY(label->width() > short_width);
+        // It keeps its new size when the window grows.
+        int long_width = label->width();
+        WindowSet(*app, "ResizeTo", 399, 299, "Main");
+        QCOMPARE(label->width(), long_width);
         QCOMPARE(failure_of([&] { SetOption(*app, "label", "enabled", 0); }), QString("\"label\" is not of type CONTROL"));
     }
 

@@ -28,8 +28,12 @@ void SetOption(VekInterface& app, const std::string& id, const std::string& opti
     // A text label is no control, but its text is what "label" changes too.
     auto relabelled = [](QWidget* view) { return is_control(view) || qobject_cast<TextLabel*>(view); };
     QWidget* target = app.find_control(id, "CONTROL", relabelled);
-    if (auto* label = qobject_cast<TextLabel*>(target)) label->set_text(shown_text(text));
-    else set_control_label(target, shown_text(text));
+    if (auto* label = qobject_cast<TextLabel*>(target)) {
+        label->set_text(shown_text(text));
+        ResizeFollower::replaced(label);
+    } else {
+        set_control_label(target, shown_text(text));
+    }
 }
 
 void SetOption(VekInterface& app, const std::string& id, const std::string& option) {
