@@ -2,6 +2,8 @@
 // and register, what the user's clicks and drags change, what the program reads back, and what
 // removing pages and views takes out of the registry.
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -12,6 +14,8 @@
 #include "gui/controls/button_operations.h"
 #include "gui/controls/option_operations.h"
 #include "gui/controls/text_control_operations.h"
+#include "gui/drawing/drawing_operations.h"
+#include "gui/lists/list_box_operations.h"
 #include "gui/text/text_operations.h"
 #include "gui/text/vek_text.h"
 #include "gui/windows/view_operations.h"
@@ -29,13 +33,47 @@ private slots:
     void cleanup() { gui.close(); }
 
     void box_view_holds_its_inner_view_inside_the_border() {
-        BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
+        BoxView(*app, {100, 100, 300, 300}, "box", "", 2, "Main");
         auto* box = main->findChild<BoxFrame*>("bbox");
         QVERIFY(box);
-        QCOMPARE(box->label(), QString("Settings"));
         VekView* inner = app->find_view("box");
         QCOMPARE(inner->parentWidget(), box);
         QCOMPARE(inner->geometry(), QRect(QPoint(5, 10), QPoint(195, 195)));
+    }
+
+    // As the user sees a box with a label: the label stands in the border's top line, the inner
+    // view (painted black all over) lies inside the border and below the label, and nothing
+    // covers the border or the label.
+    void box_label_stands_in_the_top_line_above_the_inner_view_data() {
+        QTest::addColumn<int>("border");
+        QTest::newRow("plain") << 1;
+        QTest::newRow("fancy") << 2;
+    }
+    void box_label_stands_in_the_top_line_above_the_inner_view() {
+        QFETCH(int, border);
+        BoxView(*app, {10, 10, 209, 149}, "box", "Highlight colour", border, "Main");
+        auto* box = main->findChild<BoxFrame*>("bbox");
+        QCOMPARE(box->label(), QString("Highlight colour"));
+        DrawRect(*app, {0, 0, 500, 500}, "box");
+        QImage image = box->grab().toImage();
+        QColor background = box->palette().color(QPalette::Window);
+        QRect inner = app->find_view("box")->geometry();
+        QRect label = box->findChild<QLabel*>()->geometry();
+        int line = label.center().y();
+        QVERIFY(line > 0 && line < inner.top());
+        QVERIFY(inner.left() > 1 && inner.right() < image.width() - 2 && inner.bottom() < image.height() - 2);
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) QCOMPARE(image.pixelColor(x, y), QColor(Qt::black));
+        // The top line runs right of the label, at the label's middle; the label's text is drawn
+        // across that line, in the label's colour, not the border's.
+        auto drawn = [&](int x, int y) { return image.pixelColor(x, y) != background || image.pixelColor(x, y + 1) != background; };
+        QVERIFY(drawn(image.width() - 10, line));
+        QVERIFY(drawn(2, line));
+        QVERIFY(!drawn(image.width() - 10, line + 3));
+        int text_pixels = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) text_pixels += qGray(image.pixel(x, y)) < 100;
+        QVERIFY(text_pixels > 20);
     }
 
     // The border as drawn on the left and at the bottom: no border shows the box's background there.
@@ -307,6 +345,43 @@ private slots:
         QCOMPARE(ScrollbarGet(*app, "scroller", "Horizontal"), 30);
         QCOMPARE(content->geometry().left(), -30);
         QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    // The views inside that the containers name: the scroll_list around a list, tree or editor
+    // made with scroll bars, whose bars the scroll bar statements read and set, and the tab view's
+    // view container, which holds the pages.
+    void named_inner_views() {
+        CreateListBox(*app, {10, 10, 109, 59}, "lb", 1, "Main");
+        for (int item = 1; item <= 30; ++item) ListboxAdd(*app, "lb", "item " + std::to_string(item));
+        ListboxSelect(*app, "lb", 30);
+        auto* list = main->findChild<QListWidget*>("lb");
+        QVERIFY(ScrollbarGet(*app, "scroll_list", "Vertical") > 0);
+        QCOMPARE(ScrollbarGet(*app, "scroll_list", "Vertical"), list->verticalScrollBar()->value());
+        ScrollbarSet(*app, "scroll_list", "Vertical Position", 0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(failure_of([&] { ScrollbarGet(*app, "scroll_list", "Horizontal"); }), QString("SCROLLBAR is not valid!"));
+        SetOption(*app, "scroll_list", "focus", 1);
+        QCOMPARE(gui.window->focusWidget(), list);
+        Tab(*app, {120, 10, 290, 190}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        QCOMPARE(app->find_view("tabs1")->parentWidget(), app->find_any("view container"));
+        SetOption(*app, "view container", "anything", 255, 0, 0);
+        QCOMPARE(app->find_any("view container")->palette().color(QPalette::Window), QColor(Qt::red));
+    }
+
+    // Scroll bars go only around a view that lies directly in a registered view: a list made
+    // with scroll bars lies in its scroll_list, one without them directly in the window's view.
+    void scroll_bars_around_lists_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list without bars") << 0 << QString();
+        QTest::newRow("list with a vertical bar") << 1 << QString("\"lb\" is not of type VIEW");
+    }
+    void scroll_bars_around_lists() {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        CreateListBox(*app, {10, 10, 109, 59}, "lb", type, "Main");
+        QCOMPARE(failure_of([&] { Scrollbar(*app, "more", 1, "lb"); }), message);
     }
 
     void scroll_bar_failures_data() {

@@ -56,7 +56,8 @@ private slots:
         TreeBox1(*gui.app, {120, 10, 219, 109}, "tb", type, "Main");
         for (const char* id : {"lb", "tb"}) {
             auto* box = gui.widget<QAbstractScrollArea>(id);
-            QCOMPARE(box->geometry().left(), id[0] == 'l' ? 10 : 120);
+            QCOMPARE(box->mapTo(gui.main_view, QPoint(0, 0)), QPoint(id[0] == 'l' ? 10 : 120, 10));
+            QCOMPARE(box->parentWidget()->objectName() == "scroll_list", type != 0);
             QCOMPARE(box->geometry().size(), QSize(100, 100));
             QCOMPARE(box->verticalScrollBar()->isVisible(), vertical);
             QCOMPARE(box->horizontalScrollBar()->isVisible(), horizontal);

@@ -434,6 +434,8 @@ private slots:
         QFETCH(bool, horizontal);
         TextEdit(*gui.app, {0, 0, 199, 99}, "other", type, "Main");
         VekText* other = find_editor(*gui.app, "other");
+        // An editor with scroll bars lies in its scroll_list.
+        QCOMPARE(other->parentWidget()->objectName() == "scroll_list", type != 0);
         TextSet(*gui.app, "other", "wordwrap", 0);
         TextAdd(*gui.app, "other", (QString("x").repeated(300) + QString("\n").repeated(100)).toStdString());
         // The lines' widths are known once the editor has painted them.

@@ -7,6 +7,7 @@
 #include "gui/app/positions.h"
 #include "gui/app/program_colour.h"
 #include "gui/app/vek_interface.h"
+#include "gui/containers/scroll_list.h"
 #include "gui/text/editor_text.h"
 #include "gui/text/vek_highlighter.h"
 #include "gui/text/vek_text.h"
@@ -45,10 +46,10 @@ void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int s
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* editor = new VekText(scroll_bars);
     editor->setGeometry(at.fitted(to_qrect(frame)));
-    // Without scroll bars the editor itself stretches with its parent; with them it is the scrolled
-    // whole that follows the window's layout.
+    // Without scroll bars the editor itself stretches with its parent; with them it is the
+    // scroll_list around it that follows the window's layout.
     if (scroll_bars == 0) app.add_control_following(editor, id, at, resizing::follow_all);
-    else app.add_control(editor, id, at, resizing::follow_all);
+    else add_scrolled_control(app, editor, id, scroll_bars, at, resizing::follow_all);
 }
 
 void TextAdd(VekInterface& app, const std::string& id, const std::string& text) {

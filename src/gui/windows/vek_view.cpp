@@ -85,18 +85,16 @@ void VekView::paintEvent(QPaintEvent* event) {
 }
 
 // Each view keeps its own mouse: what happens over a view inside it is not passed on to it.
-void VekView::see_mouse(QMouseEvent* event) {
-    QPointF at = event->position();
+void VekView::see_mouse(const QPointF& at, Qt::MouseButtons buttons) {
     mouse_.x = static_cast<int>(at.x());
     mouse_.y = static_cast<int>(at.y());
-    Qt::MouseButtons buttons = event->buttons();
     mouse_.primary = buttons & Qt::LeftButton;
     mouse_.secondary = buttons & Qt::RightButton;
     mouse_.tertiary = buttons & Qt::MiddleButton;
 }
 
 void VekView::mousePressEvent(QMouseEvent* event) {
-    see_mouse(event);
+    see_mouse(event->position(), event->buttons());
     // A press that a label or a menu bar in the view passed on leaves the focus where it is.
     if (!childAt(event->position().toPoint())) setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
@@ -104,13 +102,13 @@ void VekView::mousePressEvent(QMouseEvent* event) {
 }
 
 void VekView::mouseReleaseEvent(QMouseEvent* event) {
-    see_mouse(event);
+    see_mouse(event->position(), event->buttons());
     QWidget::mouseReleaseEvent(event);
     event->accept();
 }
 
 void VekView::mouseMoveEvent(QMouseEvent* event) {
-    see_mouse(event);
+    see_mouse(event->position(), event->buttons());
     // While a button is held the view follows the mouse beyond its edges too.
     mouse_.outside = !rect().contains(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
