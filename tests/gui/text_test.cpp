@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <functional>
+#include <memory>
 
 #include "gui/text/text_operations.h"
 #include "gui/text/vek_text.h"
@@ -271,6 +273,29 @@ private slots:
         QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 0);
         TextSet(*gui.app, "ed", "editable", 1);
         QTest::keyClicks(editor, "x");
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
+    }
+
+    // The editor's own right-click menu changes the text as keys do, and so marks it changed.
+    void changed_by_the_editors_menu_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("Cut") << "edit-cut" << "";
+        QTest::newRow("Delete") << "edit-delete" << "";
+        QTest::newRow("Paste") << "edit-paste" << "hello";
+    }
+    void changed_by_the_editors_menu() {
+        QFETCH(QString, action);
+        QFETCH(QString, left);
+        TextAdd(*gui.app, "ed", "hello");
+        TextSet(*gui.app, "ed", "Select-All");
+        TextSet(*gui.app, "ed", "Copy");
+        TextSet(*gui.app, "ed", "changed", 0);
+        std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+        QAction* item = menu->findChild<QAction*>(action);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(editor->toPlainText(), left);
         QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
     }
 

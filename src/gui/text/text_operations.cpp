@@ -58,8 +58,11 @@ void TextAdd(VekInterface& app, const std::string& id, const std::string& text) 
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option) {
     VekText* editor = changed_editor(app, id);
+    // The program's own "Cut" and "Clear" leave the changed flag as it was.
+    bool was_changed = editor->has_changed();
     if (has_word(option, "Cut")) {
         editor->cut();
+        editor->set_changed(was_changed);
     } else if (has_word(option, "Copy")) {
         editor->copy();
     } else if (has_word(option, "Paste")) {
@@ -68,6 +71,7 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
         QTextCursor cursor = editor->textCursor();
         cursor.removeSelectedText();
         editor->setTextCursor(cursor);
+        editor->set_changed(was_changed);
     } else if (has_word(option, "Select-All")) {
         editor->selectAll();
     } else if (has_word(option, "Undo")) {

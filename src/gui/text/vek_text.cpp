@@ -65,8 +65,10 @@ void VekText::set_text_colour(const QColor& colour) {
     highlighter_->set_colour(WordColouring::text, colour);
 }
 
-void VekText::note_change(int position, int, int added) {
-    if (added > 0) changed_ = true;
+void VekText::note_change(int position, int removed, int added) {
+    // Every change of the text counts, whoever makes it: the user's Cut and Delete from the editor's
+    // own menu, undo and redo, a drop. The program's "Cut" and "Clear" put the flag back as it was.
+    if (added > 0 || removed > 0) changed_ = true;
     shown_lines_.stale_from(document()->findBlock(position).blockNumber());
 }
 
