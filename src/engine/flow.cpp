@@ -108,16 +108,8 @@ void drop_switch() {
 
 void jump(Command* cmd) {
     int type = cmd->type;
-    if (type == cGOSUB || type == cQGOSUB) {
-        StackEntry* e = push();
-        e->kind = stRETADD;
-        e->cmd = cmd;
-    } else if (type == cCALL || type == cQCALL) {
-        StackEntry* e = push();
-        e->kind = stRETADDCALL;
-        e->cmd = cmd;
-        reshufflestack(e);
-    }
+    if (type == cGOSUB || type == cQGOSUB) push_return_address(stRETADD, cmd);
+    else if (type == cCALL || type == cQCALL) reshufflestack(push_return_address(stRETADDCALL, cmd));
     if (type == cQGOTO || type == cQGOSUB || type == cQCALL) {
         current = cmd->jump;
         return;
@@ -181,8 +173,7 @@ void skipper() {
 void findnop() { current = nop_after(current); }
 
 void skiponce(Command* cmd) {
-    if (cmd->tag) current = current->next;
-    cmd->tag = 0;
+    if (disarm_skip_once(cmd)) current = current->next;
 }
 
 void resetskiponce(Command* cmd) { skiponce_of(cmd)->tag = 1; }

@@ -11,6 +11,7 @@
 #include "engine/arrays.h"
 #include "engine/call_frames.h"
 #include "engine/command.h"
+#include "engine/data.h"
 #include "engine/diagnostics.h"
 #include "engine/engine_checks.h"
 #include "engine/fuzz_limits.h"
@@ -30,9 +31,6 @@ double returned_number = 0;
 std::string returned_text;
 
 namespace {
-
-// The smallest normal double: a divisor of smaller magnitude is division by zero (see dblbin).
-constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
 
 // Where an operation's place i is, in the running frame whose block starts at `frame`.
 [[gnu::always_inline]] inline std::uintptr_t address(const Operation* op, int i, std::uintptr_t frame) {
@@ -90,14 +88,6 @@ bool same_place(const Operation& a, int i, const Operation& b, int j) { return a
 // of v with that step.
 bool is_for_pass(const Operation& increment, const Operation& check) {
     return same_place(increment, 0, increment, 1) && same_place(increment, 0, check, 0) && same_place(increment, 2, check, 3);
-}
-
-// Whether a SKIPONCE's command was armed, which it no longer is.
-bool disarm(const Operation* op) {
-    int& armed = op->cmd->tag;
-    if (!armed) return false;
-    armed = 0;
-    return true;
 }
 
 // A jump to a for loop's increment and its check (oFOR_LOOP, oSKIP_ONCE_FOR_LOOP) takes over
@@ -310,9 +300,7 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
         if (kind == stSTRING) parameter->text = *reinterpret_cast<const std::string*>(at);
         else parameter->value = *reinterpret_cast<const double*>(at);
     }
-    StackEntry* address = push();
-    address->kind = stRETADDCALL;
-    address->cmd = op->cmd;
+    push_return_address(stRETADDCALL, op->cmd);
 }
 
 // A built-in function of the values in an operation's places.
@@ -491,18 +479,18 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oMULTIPLY: number(0) = number(1) * number(2); ++op; continue;
             case oDIVIDE: {
                 double divisor = number(2);
-                if (std::fabs(divisor) >= SMALLEST_DIVISOR) [[likely]] number(0) = number(1) / divisor;
+                if (!divides_by_zero(divisor)) [[likely]] number(0) = number(1) / divisor;
                 else arithmetic_by_command(op, frame);
                 ++op;
                 continue;
             }
             case oPOWER: {
                 double base = number(1), exponent = number(2);
-                if ((base == 0 && exponent <= 0) || (base < 0 && exponent != std::trunc(exponent))) {
+                if (power_is_real(base, exponent)) [[likely]] {
+                    number(0) = math_library::pow(base, exponent);
+                } else {
                     arithmetic_by_command(op, frame);
                     VEK_AFTER_ROUTINE();
-                } else {
-                    number(0) = math_library::pow(base, exponent);
                 }
                 ++op;
                 continue;
@@ -578,7 +566,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             VEK_COMPARE_BRANCH(oFOR_BRANCH, !within_for_bounds(number(0), number(1), number(2), number(3)))
 #undef VEK_COMPARE_BRANCH
             case oSKIP_ONCE_FOR_LOOP:
-                if (disarm(op)) {
+                if (disarm_skip_once(op->cmd)) {
                     ++op;
                     continue;
                 }
@@ -587,7 +575,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 if (!take_over_for_pass(op, operations)) VEK_JUMP(op->target);
                 continue;
             case oSKIP_ONCE_FOR_NEXT:
-                if (disarm(op)) {
+                if (disarm_skip_once(op->cmd)) {
                     ++op;
                     continue;
                 }
@@ -614,7 +602,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             case oCLEAN_SWITCHES: clean_switch_entries(op->small, true); ++op; continue;
             case oSKIP_ONCE:
-                if (!disarm(op)) VEK_JUMP(op->target);
+                if (!disarm_skip_once(op->cmd)) VEK_JUMP(op->target);
                 ++op;
                 continue;
             case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
@@ -639,9 +627,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                     jump(op->cmd);
                     VEK_AFTER_ROUTINE();
                 } else {
-                    StackEntry* address = push();
-                    address->kind = stRETADD;
-                    address->cmd = op->cmd;
+                    push_return_address(stRETADD, op->cmd);
                 }
                 VEK_JUMP(op->target);
             case oRETURN: {
@@ -774,9 +760,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
 
             case oRESTORE:
-                if (op->cmd->type == cQRESTORE) {
-                    op->cmd->lib->datapointer = op->cmd->jump;
-                } else {
+                if (!restore_resolved(op->cmd)) {
                     run_command(op->cmd);
                     VEK_AFTER_ROUTINE();
                 }
@@ -790,18 +774,17 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 bool text_item = op->kind == oREAD_ELEMENT_TEXT;
                 if (write->kind == (text_item ? oARRAY_WRITE_TEXT : oARRAY_WRITE)) [[likely]] {
                     Library* lib = op->cmd->lib;
-                    Command* item = next_data_item(lib);
-                    if (item && item->tag == (text_item ? 's' : 'd')) [[likely]] {
+                    if (Command* item = data_item_for(lib, text_item ? 's' : 'd')) [[likely]] {
                         if (text_item) {
                             if (std::string* value = element<std::string, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
                                 *value = item->text;
-                                lib->datapointer = item->nextassoc;
+                                pass_data_item(lib, item);
                                 op += 2;
                                 continue;
                             }
                         } else if (double* value = element<double, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
                             *value = item->number;
-                            lib->datapointer = item->nextassoc;
+                            pass_data_item(lib, item);
                             op += 2;
                             continue;
                         }
@@ -812,12 +795,11 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oREAD_NUMBER:
             case oREAD_TEXT: {
                 Library* lib = op->cmd->lib;
-                Command* item = next_data_item(lib);
                 bool want_text = op->kind == oREAD_TEXT || op->kind == oREAD_ELEMENT_TEXT;
-                if (item && item->tag == (want_text ? 's' : 'd')) [[likely]] {
+                if (Command* item = data_item_for(lib, want_text ? 's' : 'd')) [[likely]] {
                     if (want_text) text(0) = item->text;
                     else number(0) = item->number;
-                    lib->datapointer = item->nextassoc;
+                    pass_data_item(lib, item);
                 } else {
                     run_command(op->cmd);
                     if (want_text) text(0).swap(pop(stSTRING)->text);

@@ -2,7 +2,7 @@
 // where it needs one of its operands.
 #pragma once
 
-struct Command;
+#include "engine/command.h"
 struct Symbol;
 
 // Value stack and symbols.
@@ -39,6 +39,12 @@ void decide();
 void skipper();
 void findnop();
 void skiponce(Command* cmd);
+// Whether a SKIPONCE was armed (by its RESETSKIPONCE), which it no longer is: it skips once.
+inline bool disarm_skip_once(Command* skip) {
+    if (!skip->tag) return false;
+    skip->tag = 0;
+    return true;
+}
 void resetskiponce(Command* cmd);
 void startfor();
 void forincrement();
@@ -86,9 +92,6 @@ void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller);
 
 // Data.
 void readdata(Command* cmd);
-struct Library;
-// The library's read position moved to its next own data item, which it returns; null when none is left.
-Command* next_data_item(Library* lib);
 void restore(Command* cmd);
 
 // Built-in functions and string commands.

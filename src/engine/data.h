@@ -1,0 +1,26 @@
+// The rules of data items that both engines apply: which item a read takes, and where a resolved
+// restore moves the read position.
+#pragma once
+#include "engine/command.h"
+#include "frontend/library.h"
+
+// The library's read position moved to its next own data item, which it returns; null when none is left.
+Command* next_data_item(Library* lib);
+
+// The library's next data item when it is of the type that a read wants ('d' or 's'), else null: the
+// read then reports what is wrong. The position stays at the item until the read has taken it.
+[[gnu::always_inline]] inline Command* data_item_for(Library* lib, int type) {
+    Command* item = next_data_item(lib);
+    return item && item->tag == type ? item : nullptr;
+}
+
+// A read has taken the item: the position moves past it.
+[[gnu::always_inline]] inline void pass_data_item(Library* lib, const Command* item) { lib->datapointer = item->nextassoc; }
+
+// A restore whose label its first run has found moves the position to the item found then; false
+// for one that has not run yet.
+[[gnu::always_inline]] inline bool restore_resolved(Command* cmd) {
+    if (cmd->type != cQRESTORE) return false;
+    cmd->lib->datapointer = cmd->jump;
+    return true;
+}
