@@ -19,13 +19,13 @@ Command* docuhead = nullptr;
 int docucount = 0;
 
 const char* const explanation[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) printable,
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) printable,
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
 };
 
 const CommandFlow command_flow[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) CommandFlow::flow,
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) CommandFlow::flow,
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
 };
@@ -34,7 +34,7 @@ namespace {
 // The tables above are indexed by kind, so the rows must number the kinds from 0 without a gap.
 constexpr bool rows_number_every_kind() {
     int expected = 0;
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) \
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) \
     if (number != expected++) return false;
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND

@@ -68,7 +68,7 @@ void run_commands() {
         if (fuzz_stops_at(cmd)) break;
 #endif
         switch (cmd->type) {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) \
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) \
     case kind: VEK_RUN_##flow(routine)
 #define VEK_RUN_NEXT(routine) \
     run_routine<routine>(cmd);  \

@@ -43,15 +43,8 @@ bool Spot::in_frame() const {
            where == Where::STEP_NUMBER || where == Where::STEP_TEXT;
 }
 
-bool transfers_control(const Command* c) {
-    switch (c->type) {
-        case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB: case cRETURN: case cEND: case cEXIT: case cDECIDE:
-        case cSKIPPER: case cFINDNOP: case cANDSHORT: case cORSHORT: case cSKIPONCE: case cBREAK: case cMINOR_BREAK:
-        case cCONTINUE: case cRET_FROM_FUN: case cCLEAN_SWITCH_MARK:
-            return true;
-        case cCLEARREFS: return c->jump != nullptr;  // the end of a subroutine
-        default: return false;
-    }
+bool ends_straight_run(const Command* c) {
+    return transfers_control(c->type) || (c->type == cCLEARREFS && c->jump);  // the end of a subroutine
 }
 
 Lowering::Lowering(LoweredProgram& program) : program_(program) {}
@@ -184,7 +177,7 @@ void Lowering::analyse_prefix(Unit& unit) {
     FrameLayout& layout = unit.sub->frames->layout;
     for (Command* c = unit.body; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
         if (c != unit.body && join_if_any(c)) break;
-        if (transfers_control(c) || command_flow[c->type] == CommandFlow::MARK) break;
+        if (ends_straight_run(c) || command_flow[c->type] == CommandFlow::MARK) break;
         if (c->type != cMAKELOCAL && c->type != cMAKESTATIC) continue;
         int id = c->type == cMAKELOCAL ? name_of(c) : static_local_name(c);
         std::uint64_t key = key_of(id, c->args);
@@ -265,7 +258,9 @@ Join* Lowering::join_if_any(const Command* c) {
 
 void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>& visit) {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
-        switch (c->type) {
+        if (command_control[static_cast<size_t>(c->type)] == CommandControl::ON) continue;
+        using enum ControlCommand;
+        switch (static_cast<ControlCommand>(c->type)) {
             case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB:
                 visit(Branch::JUMP, c, jump_target(c));
                 break;
@@ -306,7 +301,11 @@ void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>
             case cFINDNOP:
                 visit(Branch::BY_ROUTINE, c, nop_after(c)->next);
                 break;
-            default:
+            // A call goes to a subroutine's head, which find_joins makes a join of its own, and comes
+            // back after itself; a return, an end and a clean of switches lead to no command of
+            // their own unit.
+            case cCALL: case cQCALL: case cEXECUTE: case cEXECUTE2: case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
+            case cRETURN: case cRET_FROM_FUN: case cEND: case cEXIT: case cCLEAN_SWITCH_MARK:
                 break;
         }
     }

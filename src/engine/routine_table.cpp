@@ -17,7 +17,7 @@ void not_implemented(Command* cmd) { report_not_implemented(cmd); }
 }  // namespace
 
 const Routine routine_of_kind[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) VEK_ROUTINE_##flow(routine),
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) VEK_ROUTINE_##flow(routine),
 #define VEK_ROUTINE_NEXT(routine) &call_routine<routine>
 #define VEK_ROUTINE_STAYS(routine) &call_routine<routine>
 #define VEK_ROUTINE_MARK(routine) nullptr
