@@ -8,6 +8,7 @@
 #include "engine/engine_choice.h"
 #include "engine/fuzz_limits.h"
 #include "engine/lowered.h"
+#include "engine/lowered_listing.h"
 #include "engine/routine_table.h"
 #include "engine/routines.h"
 #include "engine/run_state.h"
@@ -101,11 +102,22 @@ void run_it() {
         list_documentation();
         return;
     }
+    LoweredView view = lowered_view();
+    if (view == LoweredView::EXPLAIN) {
+        // The program's lowered code instead of its run, whichever engine would run it.
+        LoweredProgram program;
+        lower_program(program);
+        list_lowered(program, stdout);
+        return;
+    }
     if (reference_engine_required()) {
         run_commands();
     } else {
         LoweredProgram program;
         lower_program(program);
+#if VEK_TRACING
+        tracing_operations = view == LoweredView::TRACE;
+#endif
         run_lowered(program);
     }
     report_end();

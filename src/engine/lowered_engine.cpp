@@ -17,6 +17,7 @@
 #include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowered.h"
+#include "engine/lowered_listing.h"
 #include "engine/math_library.h"
 #include "engine/operators.h"
 #include "engine/routine_table.h"
@@ -26,6 +27,9 @@
 #include "engine/symbols.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
+
+// A row of operations.def without its case in the dispatcher's switch does not build.
+#pragma GCC diagnostic error "-Wswitch"
 
 double returned_number = 0;
 std::string returned_text;
@@ -422,6 +426,14 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
         if (elsewhere()) return op;                              \
         continue;                                                \
     }
+    // Every operation begins here: in debug builds it is traced when VEK_LOWERED asks for it.
+#if VEK_TRACING
+#define VEK_DISPATCH()                                    \
+    if (tracing_operations) trace_operation(program, op); \
+    switch (op->kind)
+#else
+#define VEK_DISPATCH() switch (op->kind)
+#endif
 #if VEK_CHECKING
     StackDepthCheck depth_check;
 #endif
@@ -429,7 +441,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 #if VEK_CHECKING
         depth_check.before(op, program);
 #endif
-        switch (op->kind) {
+        VEK_DISPATCH() {
             case oMOVE: number(0) = number(1); ++op; continue;
             case oMOVE_TEXT: text(0) = text(1); ++op; continue;
             case oTAKE_TEXT: text(0).swap(text(1)); ++op; continue;
@@ -832,6 +844,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 stopped:
     if (endreason == END_INTERRUPTED) report_interrupt_at(op->cmd ? op->cmd : current);
     return nullptr;
+#undef VEK_DISPATCH
 #undef VEK_AFTER_ROUTINE
 #undef VEK_JUMP
 #undef VEK_GO_ON
