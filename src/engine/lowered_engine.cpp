@@ -18,6 +18,7 @@
 #include "engine/jump_targets.h"
 #include "engine/lowered.h"
 #include "engine/lowered_listing.h"
+#include "engine/path_counts.h"
 #include "engine/math_library.h"
 #include "engine/operators.h"
 #include "engine/routine_table.h"
@@ -187,6 +188,7 @@ template <typename Element, bool IN_SUBROUTINE>
 // An operation whose array was not found keeps no result: the program stops at that report.
 void array_by_command(const Operation* op, OperationKind kind, const LoweredProgram& program, std::uintptr_t frame,
                       bool keeps_result = true) {
+    VEK_FELL_BACK();
     Command* cmd = op->cmd;
     bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_WRITE_TEXT;
     bool write = kind == oARRAY_WRITE || kind == oARRAY_WRITE_TEXT;
@@ -210,6 +212,7 @@ void array_by_command(const Operation* op, OperationKind kind, const LoweredProg
 // An arithmetic operation that its command computes on the stack (division by zero, a power that
 // is no real number).
 void arithmetic_by_command(const Operation* op, std::uintptr_t frame) {
+    VEK_FELL_BACK();
     push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
     push_number(*reinterpret_cast<const double*>(address(op, 2, frame)));
     current = op->cmd;
@@ -219,6 +222,7 @@ void arithmetic_by_command(const Operation* op, std::uintptr_t frame) {
 
 // A case whose value is of the other kind than the switch's: the command reports it.
 bool case_by_command(const Operation* op, std::uintptr_t frame) {
+    VEK_FELL_BACK();
     if (op->kind == oCASE_BRANCH_TEXT) push_string(*reinterpret_cast<const std::string*>(address(op, 1, frame)));
     else push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
     current = op->cmd;
@@ -258,6 +262,7 @@ void take_returned_value(const Operation* op, std::uintptr_t frame) {
 // A return whose address is not on top: the end's commands report it, with the value returned on
 // the stack.
 void return_by_command(const Operation* op) {
+    VEK_FELL_BACK();
     if (op->small & RETURNS_TEXT) push_string(returned_text);
     else push_number(returned_number);
     current = op->cmd->prev;  // RETVAL
@@ -430,9 +435,12 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 #if VEK_TRACING
 #define VEK_DISPATCH()                                    \
     if (tracing_operations) trace_operation(program, op); \
+    VEK_COUNT_OPERATION(op->kind);                        \
     switch (op->kind)
 #else
-#define VEK_DISPATCH() switch (op->kind)
+#define VEK_DISPATCH()             \
+    VEK_COUNT_OPERATION(op->kind); \
+    switch (op->kind)
 #endif
 #if VEK_CHECKING
     StackDepthCheck depth_check;
@@ -454,6 +462,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                     stackhead = top;
                     number(0) = top->value;
                 } else {
+                    VEK_FELL_BACK();
                     current = op->cmd;
                     number(0) = pop(stNUMBER)->value;
                     VEK_AFTER_ROUTINE();
@@ -462,6 +471,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             }
             case oPOP_TEXT: {
+                VEK_FELL_BACK_IF(stackhead->next->kind != stSTRING);
                 current = op->cmd;
                 StackEntry* top = pop(stSTRING);
                 VEK_AFTER_ROUTINE();
@@ -470,6 +480,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             }
             case oDROP:
+                VEK_FELL_BACK_IF(!stackhead->next || !stackhead->next->next);
                 current = op->cmd;
                 pop(stANY);
                 VEK_AFTER_ROUTINE();
@@ -635,6 +646,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oGOSUB:
                 if (op->cmd->type == cGOSUB) {
                     // Its first run: the command resolves itself and pushes its return address.
+                    VEK_FELL_BACK();
                     current = op->cmd;
                     jump(op->cmd);
                     VEK_AFTER_ROUTINE();
@@ -645,6 +657,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oRETURN: {
                 StackEntry* address = stackhead->next;
                 if (address->kind != stRETADD) {
+                    VEK_FELL_BACK();
                     run_command(op->cmd);
                     goto stopped;
                 }
@@ -659,8 +672,10 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 VEK_GO_ON(after_command[current->next->sequence]);
             case oCALL_FAST: {
                 const Subroutine& sub = *reinterpret_cast<const Subroutine*>(op->at[0]);
+                VEK_FELL_BACK_IF(op->cmd->type != cQCALL);
                 if (op->cmd->type != cQCALL && !first_call(op->cmd)) goto stopped;
                 if (calls_nested_deepest()) [[unlikely]] {
+                    VEK_FELL_BACK();
                     // The head's commands report it.
                     push_arguments(op, program, sub, frame);
                     current = op->cmd;
@@ -773,6 +788,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 
             case oRESTORE:
                 if (!restore_resolved(op->cmd)) {
+                    VEK_FELL_BACK();
                     run_command(op->cmd);
                     VEK_AFTER_ROUTINE();
                 }
@@ -802,6 +818,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                         }
                     }
                 }
+                VEK_FELL_BACK();
                 [[fallthrough]];
             }
             case oREAD_NUMBER:
@@ -813,6 +830,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                     else number(0) = item->number;
                     pass_data_item(lib, item);
                 } else {
+                    VEK_FELL_BACK();
                     run_command(op->cmd);
                     if (want_text) text(0).swap(pop(stSTRING)->text);
                     else number(0) = pop(stNUMBER)->value;
@@ -854,6 +872,7 @@ stopped:
 }  // namespace
 
 void run_lowered(LoweredProgram& program) {
+    [[maybe_unused]] PathCountsAtEnd counts_at_end;
     Operation* const operations = program.operations.data();
     for (Operation* op = operations; op;) {
         op = program.in_subroutine[static_cast<size_t>(op - operations)] ? run_code<true>(program, op)

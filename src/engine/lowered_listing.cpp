@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* OPERATION_NAMES[OPERATION_KINDS] = {
-#define VEK_OPERATION(kind, description) #kind + 1,
+#define VEK_OPERATION(kind, effect, target, paths, description) #kind + 1,
 #include "engine/operations.def"
 #undef VEK_OPERATION
 };

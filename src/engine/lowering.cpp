@@ -368,15 +368,13 @@ namespace {
 // What an operation's fast path does to the depth of the value stack.
 std::int8_t stack_effect(OperationKind kind) {
     switch (kind) {
-        case oPUSH_NUMBER: case oPUSH_TEXT: case oPUSH_FREE: case oRESUMED_BY_VALUE: case oGOSUB: case oCALL_FAST:
-        case oCALL:
-            return 1;
-        case oPOP_NUMBER: case oPOP_TEXT: case oDROP: case oRESUMED_BY_STACK: case oRETURN: case oRETURN_VALUE:
-        case oRETURN_FROM_CALL: case oLINK_ARRAY:
-            return -1;
-        case oROUTINE: case oFLOW_ROUTINE: case oLEAVE_SWITCHES: case oCLEAN_SWITCHES: return UNKNOWN_EFFECT;
-        default: return 0;
+#define VEK_OPERATION(kind, effect, target, paths, description) \
+    case kind: return effect;
+#include "engine/operations.def"
+#undef VEK_OPERATION
+        case OPERATION_KINDS: break;
     }
+    return UNKNOWN_EFFECT;
 }
 
 }  // namespace
@@ -423,15 +421,17 @@ namespace {
 
 bool goes_to_target(OperationKind kind) {
     switch (kind) {
-        case oJUMP: case oBRANCH_IF_ZERO: case oBRANCH_UNLESS_ZERO: case oBRANCH_UNLESS_LESS: case oBRANCH_UNLESS_GREATER:
-        case oBRANCH_UNLESS_LESS_EQUAL: case oBRANCH_UNLESS_GREATER_EQUAL: case oBRANCH_UNLESS_EQUAL:
-        case oBRANCH_UNLESS_NOT_EQUAL: case oBRANCH_IF_LESS: case oBRANCH_IF_GREATER: case oBRANCH_IF_LESS_EQUAL:
-        case oBRANCH_IF_GREATER_EQUAL: case oBRANCH_IF_EQUAL: case oBRANCH_IF_NOT_EQUAL: case oBRANCH_IF_FALSE:
-        case oBRANCH_IF_TRUE: case oSKIP_ONCE: case oFOR_BRANCH: case oCASE_BRANCH: case oCASE_BRANCH_TEXT: case oGOSUB:
-            return true;
-        default:
-            return false;
+#define VEK_OPERATION(kind, effect, target, paths, description) \
+    case kind: return VEK_TARGET_##target;
+#define VEK_TARGET_BRANCH true
+#define VEK_TARGET_NONE false
+#include "engine/operations.def"
+#undef VEK_OPERATION
+#undef VEK_TARGET_BRANCH
+#undef VEK_TARGET_NONE
+        case OPERATION_KINDS: break;
     }
+    return false;
 }
 
 // Every jump goes straight to where the jumps it leads to go. A for loop's SKIPONCE counts as one
