@@ -13,11 +13,13 @@ constexpr int COMMAND_KINDS = cLAST_COMMAND + 1;
 // Where the run goes after a command (the control column of command_kinds.def).
 enum class CommandControl { ON, JUMPS, SKIPS, SELECTS, CALLS, RETURNS, ENDS, UNWINDS };
 
-inline constexpr std::array<CommandControl, COMMAND_KINDS> command_control = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) CommandControl::control,
+inline constexpr std::array<CommandControl, COMMAND_KINDS> command_control = [] {
+    std::array<CommandControl, COMMAND_KINDS> controls{};
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) controls[number] = CommandControl::control;
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
-};
+    return controls;
+}();
 
 // The kinds whose control is not ON, under their own names: the lowering's switches over them
 // have no default, so that a kind added to them that the lowering does not handle is a warning,

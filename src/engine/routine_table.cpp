@@ -16,8 +16,9 @@ void not_implemented(Command* cmd) { report_not_implemented(cmd); }
 
 }  // namespace
 
-const Routine routine_of_kind[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) VEK_ROUTINE_##flow(routine),
+constinit const std::array<Routine, COMMAND_KINDS> routine_of_kind = [] {
+    std::array<Routine, COMMAND_KINDS> routines{};
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) routines[number] = VEK_ROUTINE_##flow(routine);
 #define VEK_ROUTINE_NEXT(routine) &call_routine<routine>
 #define VEK_ROUTINE_STAYS(routine) &call_routine<routine>
 #define VEK_ROUTINE_MARK(routine) nullptr
@@ -28,4 +29,5 @@ const Routine routine_of_kind[COMMAND_KINDS] = {
 #undef VEK_ROUTINE_STAYS
 #undef VEK_ROUTINE_MARK
 #undef VEK_ROUTINE_NONE
-};
+    return routines;
+}();
