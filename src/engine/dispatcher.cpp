@@ -45,8 +45,7 @@ void list_documentation() {
     int printed = 0;
     for (Command* cmd = cmdroot; cmd != cmdhead; cmd = cmd->next) {
         if (cmd->type != cDOCU) {
-            bool tracing = infolevel >= DEBUG;
-        if (tracing) std_diag("skipping", cmd->type, cmd->name);
+            if (infolevel >= DEBUG) std_diag("skipping", cmd->type, cmd->name);
             continue;
         }
         std::printf("%s\n", cmd->text.c_str());
@@ -57,6 +56,18 @@ void list_documentation() {
     if (hold_docu) wait_for_return("---End of embbedded documentation, press RETURN ");
     std::fflush(stdout);
 }
+
+// How the reference engine's switch runs a kind, by its flow column.
+#define VEK_RUN_NEXT(routine)  \
+    run_routine<routine>(cmd); \
+    break;
+#define VEK_RUN_STAYS(routine) \
+    run_routine<routine>(cmd); \
+    continue;
+#define VEK_RUN_MARK(routine) break;
+#define VEK_RUN_NONE(routine)    \
+    report_not_implemented(cmd); \
+    break;
 
 // The reference engine: the command list as it is, one command after the other.
 void run_commands() {
@@ -71,22 +82,8 @@ void run_commands() {
         switch (cmd->type) {
 #define VEK_COMMAND(number, kind, printable, routine, flow, control, description) \
     case kind: VEK_RUN_##flow(routine)
-#define VEK_RUN_NEXT(routine) \
-    run_routine<routine>(cmd);  \
-    break;
-#define VEK_RUN_STAYS(routine) \
-    run_routine<routine>(cmd);   \
-    continue;
-#define VEK_RUN_MARK(routine) break;
-#define VEK_RUN_NONE(routine) \
-    report_not_implemented(cmd); \
-    break;
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
-#undef VEK_RUN_NEXT
-#undef VEK_RUN_STAYS
-#undef VEK_RUN_MARK
-#undef VEK_RUN_NONE
             default: report_not_implemented(cmd); break;
         }
         // At debug level every command is traced, labels and marks included.
@@ -94,6 +91,11 @@ void run_commands() {
     }
     if (endreason == END_INTERRUPTED) report_interrupt();
 }
+
+#undef VEK_RUN_NEXT
+#undef VEK_RUN_STAYS
+#undef VEK_RUN_MARK
+#undef VEK_RUN_NONE
 
 }  // namespace
 
