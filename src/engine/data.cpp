@@ -3,7 +3,6 @@
 #include "engine/data.h"
 #include "engine/diagnostics.h"
 #include "engine/labels.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
 #include "frontend/library.h"

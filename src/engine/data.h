@@ -24,3 +24,7 @@ Command* next_data_item(Library* lib);
     cmd->lib->datapointer = cmd->jump;
     return true;
 }
+
+// The routines of read and restore.
+void readdata(Command* cmd);
+void restore(Command* cmd);

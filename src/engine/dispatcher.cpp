@@ -2,18 +2,31 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "bind/bind.h"
+#include "builtins/function.h"
 #include "builtins/interrupts.h"
+#include "builtins/peek_poke.h"
+#include "builtins/string_commands.h"
+#include "builtins/system.h"
+#include "engine/arrays.h"
 #include "engine/command.h"
+#include "engine/data.h"
 #include "engine/diagnostics.h"
 #include "engine/engine_choice.h"
+#include "engine/flow.h"
 #include "engine/fuzz_limits.h"
 #include "engine/lowered.h"
 #include "engine/lowered_listing.h"
+#include "engine/operators.h"
 #include "engine/routine_table.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
+#include "engine/variables.h"
+#include "frontend/compiler.h"
+#include "gui/bridge/gui_wrappers.h"
+#include "io/io_commands.h"
 #include "io/streams.h"
 
 void report_not_implemented(const Command* cmd) {

@@ -3,11 +3,12 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/flow.h"
 #include "engine/jump_targets.h"
 #include "engine/labels.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "frontend/library.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <algorithm>
 
 #include "engine/call_frames.h"
+#include "engine/flow.h"
 #include "engine/jump_targets.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
 #include "engine/variables.h"
 

@@ -7,7 +7,7 @@
 #include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowering.h"
-#include "engine/routines.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
 
 namespace lowering {

@@ -6,7 +6,6 @@
 #include "engine/diagnostics.h"
 #include "engine/math_library.h"
 #include "engine/operators.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 
 namespace {

@@ -37,3 +37,11 @@ constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
 
 // left OP right for the string comparison commands cSTREQ to cSTRGE, by byte values.
 bool text_relation(int op, const std::string& left, const std::string& right);
+
+// The routines of the operators.
+void dblbin(Command* cmd);
+void negate();
+void dblrelop(Command* cmd);
+void strrelop(Command* cmd);
+void boole(Command* cmd);
+void logical_shortcut(Command* cmd);

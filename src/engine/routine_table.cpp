@@ -1,9 +1,23 @@
 #include "engine/routine_table.h"
 
+#include "bind/bind.h"
+#include "builtins/function.h"
+#include "builtins/interrupts.h"
+#include "builtins/peek_poke.h"
+#include "builtins/string_commands.h"
+#include "builtins/system.h"
+#include "engine/arrays.h"
+#include "engine/data.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
+#include "engine/flow.h"
+#include "engine/operators.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
+#include "engine/variables.h"
+#include "frontend/compiler.h"
+#include "gui/bridge/gui_wrappers.h"
+#include "io/io_commands.h"
 
 namespace {
 

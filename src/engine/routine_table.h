@@ -18,3 +18,6 @@ using Routine = void (*)(Command* cmd);
 // Null for the kinds that only move on (labels and marks); the unexecutable kinds report that they
 // are not implemented.
 extern const std::array<Routine, COMMAND_KINDS> routine_of_kind;
+
+// "Command ... not implemented": the kind has no routine.
+void report_not_implemented(const Command* cmd);

@@ -9,7 +9,7 @@
 #include "builtins/integers.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
+#include "engine/routine_table.h"
 #include "engine/stack.h"
 #include "gui/api/gui_values.h"
 #include "gui/bridge/bridge.h"

@@ -1,5 +1,4 @@
-// The GUI functions' one wrapper; the statements' one is the dispatcher's routine gui_statement
-// (engine/routines.h).
+// The one wrapper of the GUI functions, and that of the GUI statements.
 #pragma once
 
 struct StackEntry;
@@ -7,3 +6,7 @@ struct StackEntry;
 // Runs the GUI function of that kind with its popped arguments in written order and pushes its
 // result; false, touching nothing, when the kind's function is not implemented.
 bool gui_function(int kind, StackEntry* const* arguments);
+
+struct Command;
+// The GUI statements' one wrapper, the routine of every GUI statement's kind.
+void gui_statement(Command* cmd);
