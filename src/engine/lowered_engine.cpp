@@ -432,17 +432,18 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
         if (elsewhere()) return op;                              \
         continue;                                                \
     }
-    // Every operation begins here: in debug builds it is traced when VEK_LOWERED asks for it.
+    // Every operation begins here: a debug build traces it when VEK_LOWERED asks for it, the
+    // counting build counts it (path_counts.h); the release build only dispatches.
 #if VEK_TRACING
-#define VEK_DISPATCH()                                    \
-    if (tracing_operations) trace_operation(program, op); \
-    VEK_COUNT_OPERATION(op->kind);                        \
-    switch (op->kind)
+#define VEK_TRACE_OPERATION() \
+    if (tracing_operations) trace_operation(program, op)
 #else
+#define VEK_TRACE_OPERATION() ((void)0)
+#endif
 #define VEK_DISPATCH()             \
+    VEK_TRACE_OPERATION();         \
     VEK_COUNT_OPERATION(op->kind); \
     switch (op->kind)
-#endif
 #if VEK_CHECKING
     StackDepthCheck depth_check;
 #endif
@@ -864,6 +865,7 @@ stopped:
     if (endreason == END_INTERRUPTED) report_interrupt_at(op->cmd ? op->cmd : current);
     return nullptr;
 #undef VEK_DISPATCH
+#undef VEK_TRACE_OPERATION
 #undef VEK_AFTER_ROUTINE
 #undef VEK_JUMP
 #undef VEK_GO_ON
