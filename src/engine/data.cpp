@@ -36,14 +36,14 @@ Command* next_data_item(Library* lib) {
 
 void readdata(Command* cmd) {
     Library* lib = cmd->lib;
-    if (Command* item = data_item_for(lib, cmd->tag)) {
+    Command* item = next_data_item(lib);
+    if (item && data_item_is_of(item, cmd->tag)) {
         if (item->tag == 's') push_string(item->text);
         else push_number(item->number);
         pass_data_item(lib, item);
         return;
     }
-    // The position is at the item of the other type, or at none.
-    error(ERROR, lib->datapointer ? "type of READ and DATA don't match" : "run out of data items");
+    error(ERROR, item ? "type of READ and DATA don't match" : "run out of data items");
     push_default(cmd->tag);
 }
 

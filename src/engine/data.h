@@ -7,12 +7,10 @@
 // The library's read position moved to its next own data item, which it returns; null when none is left.
 Command* next_data_item(Library* lib);
 
-// The library's next data item when it is of the type that a read wants ('d' or 's'), else null: the
-// read then reports what is wrong. The position stays at the item until the read has taken it.
-[[gnu::always_inline]] inline Command* data_item_for(Library* lib, int type) {
-    Command* item = next_data_item(lib);
-    return item && item->tag == type ? item : nullptr;
-}
+// Whether a data item is of the type that a read wants ('d' or 's'); a read of an item of the other
+// type, or of none, reports it instead. The test for none stays in the reads' own conditions:
+// folded in here, it made the lowered engine's read a few percent slower.
+[[gnu::always_inline]] inline bool data_item_is_of(const Command* item, int type) { return item->tag == type; }
 
 // A read has taken the item: the position moves past it.
 [[gnu::always_inline]] inline void pass_data_item(Library* lib, const Command* item) { lib->datapointer = item->nextassoc; }

@@ -804,7 +804,8 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 bool text_item = op->kind == oREAD_ELEMENT_TEXT;
                 if (write->kind == (text_item ? oARRAY_WRITE_TEXT : oARRAY_WRITE)) [[likely]] {
                     Library* lib = op->cmd->lib;
-                    if (Command* item = data_item_for(lib, text_item ? 's' : 'd')) [[likely]] {
+                    Command* item = next_data_item(lib);
+                    if (item && data_item_is_of(item, text_item ? 's' : 'd')) [[likely]] {
                         if (text_item) {
                             if (std::string* value = element<std::string, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
                                 *value = item->text;
@@ -826,8 +827,9 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oREAD_NUMBER:
             case oREAD_TEXT: {
                 Library* lib = op->cmd->lib;
+                Command* item = next_data_item(lib);
                 bool want_text = op->kind == oREAD_TEXT || op->kind == oREAD_ELEMENT_TEXT;
-                if (Command* item = data_item_for(lib, want_text ? 's' : 'd')) [[likely]] {
+                if (item && data_item_is_of(item, want_text ? 's' : 'd')) [[likely]] {
                     if (want_text) text(0) = item->text;
                     else number(0) = item->number;
                     pass_data_item(lib, item);
