@@ -4,8 +4,8 @@
 
 #include "engine/command.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/streams.h"
-#include "engine/routines.h"
 
 thread_local bool on_interpreter_thread = false;
 int program_state = STATE_STARTING;

@@ -4,12 +4,12 @@
 #include <climits>
 #include <string>
 
-#include "builtins/interrupts.h"
 #include "builtins/integers.h"
+#include "builtins/interrupts.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/screen.h"
 #include "io/screen_state.h"
 #include "io/streams.h"

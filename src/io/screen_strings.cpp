@@ -11,8 +11,8 @@
 
 #include "builtins/integers.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/screen.h"
 #include "io/screen_state.h"
 

@@ -9,7 +9,7 @@
 #include "builtins/integers.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
+#include "engine/routine_table.h"
 #include "engine/stack.h"
 #include "gui/api/gui_values.h"
 #include "gui/bridge/bridge.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::array<GuiBridge, COMMAND_KINDS> statement_bridges = [] {
     std::array<GuiBridge, COMMAND_KINDS> bridges{};
-#define VEK_GUI_STATEMENT(kind, wrapper, check, arguments, bridge, operation, call, mode) \
+#define VEK_GUI_STATEMENT(number, kind, printable, form, wrapper, check, bridge, operation, call, mode) \
     bridges[kind] = VEK_BRIDGE_##mode(bridge);
 #include "gui/api/gui_statements.def"
 #undef VEK_GUI_STATEMENT

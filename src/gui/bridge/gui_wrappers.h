@@ -1,5 +1,4 @@
-// The GUI functions' one wrapper and the one of the GUI's peeks; the statements' one is the
-// dispatcher's routine gui_statement (engine/routines.h).
+// The one wrapper of the GUI functions, that of the GUI statements, and that of the GUI's peeks.
 #pragma once
 #include "gui/api/gui_rows.h"
 #include "gui/api/vekgui.h"
@@ -11,3 +10,7 @@ struct StackEntry;
 bool gui_function(int kind, StackEntry* const* arguments);
 // Asks the GUI the question of a `peek` name, with the constants its row's call gives.
 VekGuiValue gui_query(GuiQuery which);
+
+struct Command;
+// The GUI statements' one wrapper, the routine of every GUI statement's kind.
+void gui_statement(Command* cmd);
