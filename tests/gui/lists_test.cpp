@@ -95,9 +95,49 @@ private slots:
         ListboxSelect(*gui.app, "lb", 1);
         ListboxSelect(*gui.app, "lb", 9);
         QCOMPARE(list->currentRow(), 0);
-        ListboxRemove(*gui.app, "lb", 1);
         QCOMPARE(gui.messages(), "lb:_Select:1|");
+        ListboxRemove(*gui.app, "lb", 1);
+        QCOMPARE(gui.messages(), "");
         QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    // What the user chose and invoked comes to message$ with the item's position when the program
+    // reads it, after the program has changed the items; the program's changes queue nothing.
+    void list_waiting_texts_follow_their_item_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("position");  // Cherry's when read; 0 when it is gone
+        QTest::newRow("an item removed before it") << 0 << 2;
+        QTest::newRow("an item removed by its text") << 1 << 2;
+        QTest::newRow("an item put in before it") << 2 << 4;
+        QTest::newRow("an item added at the end") << 3 << 3;
+        QTest::newRow("an item removed after it") << 4 << 3;
+        QTest::newRow("its item removed") << 5 << 0;
+        QTest::newRow("the items sorted") << 6 << 4;
+        QTest::newRow("the items cleared") << 7 << 0;
+    }
+    void list_waiting_texts_follow_their_item() {
+        QFETCH(int, change);
+        QFETCH(int, position);
+        QListWidget* list = fruit_list();
+        VekInterface& app = *gui.app;
+        const std::function<void()> changes[] = {
+            [&] { ListboxRemove(app, "lb", 1); },
+            [&] { RemoveItem(app, "lb", "apple"); },
+            [&] { ListboxAdd(app, "lb", 1, "Fig"); },
+            [&] { ListboxAdd(app, "lb", "Fig"); },
+            [&] { ListboxRemove(app, "lb", 4); },
+            [&] { ListboxRemove(app, "lb", 3); },
+            [&] {
+                ListboxAdd(app, "lb", "Avocado");
+                ListSort(app, "lb");
+            },
+            [&] { ClearItems(app, "lb"); },
+        };
+        click_row(list, 2);
+        double_click_row(list, 2);
+        changes[change]();
+        std::string number = std::to_string(position);
+        QCOMPARE(gui.messages(), position ? "lb:_Select:" + number + "|lb:_Invoke:" + number + "|" : "");
     }
 
     void list_select_scrolls_into_view() {
@@ -216,6 +256,49 @@ private slots:
         QCOMPARE(gui.messages(), "tb:_Select:4|");
         TreeBox11(*gui.app, "tb", "Fruit");
         QVERIFY(!tree->topLevelItem(0)->isExpanded());
+    }
+
+    // As in list boxes, by full-list positions.
+    void tree_waiting_texts_follow_their_item_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("position");  // Almond's when read; 0 when it is gone
+        QTest::newRow("a root removed before it, with all below") << 0 << 2;
+        QTest::newRow("an item removed by its text") << 1 << 4;
+        QTest::newRow("an item removed below a parent") << 2 << 5;
+        QTest::newRow("an item added below a parent before it") << 3 << 7;
+        QTest::newRow("an item put in before it") << 4 << 7;
+        QTest::newRow("a root added at the end") << 5 << 6;
+        QTest::newRow("its item removed") << 6 << 0;
+        QTest::newRow("the item above it removed") << 7 << 0;
+        QTest::newRow("the items sorted") << 8 << 7;
+        QTest::newRow("the items cleared") << 9 << 0;
+    }
+    void tree_waiting_texts_follow_their_item() {
+        QFETCH(int, change);
+        QFETCH(int, position);
+        QTreeWidget* tree = fruit_tree();
+        VekInterface& app = *gui.app;
+        const std::function<void()> changes[] = {
+            [&] { TreeBox8(app, "tb", 1); },
+            [&] { TreeBox5(app, "tb", "Pear"); },
+            [&] { TreeBox9(app, "tb", "Fruit", "Nashi"); },
+            [&] { TreeBox3(app, "tb", "Fruit", "Fig", 1); },
+            [&] { TreeBox12(app, "tb", "Fig", 1); },
+            [&] { TreeBox2(app, "tb", "Seeds"); },
+            [&] { TreeBox8(app, "tb", 6); },
+            [&] { TreeBox5(app, "tb", "Nuts"); },
+            [&] {
+                TreeBox2(app, "tb", "Acorns");
+                TreeSort(app, "tb");
+            },
+            [&] { TreeBox4(app, "tb"); },
+        };
+        QPoint almond = tree->visualItemRect(tree->topLevelItem(1)->child(0)).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, almond);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, almond);
+        changes[change]();
+        std::string number = std::to_string(position);
+        QCOMPARE(gui.messages(), position ? "tb:_Select:" + number + "|tb:_Invoke:" + number + "|" : "");
     }
 
     void tree_sort_orders_each_level() {
