@@ -145,6 +145,35 @@ private slots:
         QVERIFY(!titles->isSectionHidden(1));
     }
 
+    // A hidden column takes no space: the columns shown are side by side from the left, and a
+    // column shown again has its width back.
+    void hidden_columns_take_no_space_data() {
+        QTest::addColumn<bool>("from_the_menu");  // else by dragging its title off the titles
+        QTest::addColumn<int>("hidden");
+        QTest::newRow("the first, from the menu") << true << 0;
+        QTest::newRow("the last, from the menu") << true << 1;
+        QTest::newRow("the first, dragged off") << false << 0;
+    }
+    void hidden_columns_take_no_space() {
+        QFETCH(bool, from_the_menu);
+        QFETCH(int, hidden);
+        QHeaderView* titles = box->horizontalHeader();
+        int shown = 1 - hidden, shown_width = titles->sectionSize(shown), hidden_width = titles->sectionSize(hidden);
+        QString title = titles->model()->headerData(hidden, Qt::Horizontal).toString();
+        if (from_the_menu) choose_from_title_menu(titles, title);
+        else {
+            QPoint on_title(titles->sectionViewportPosition(hidden) + 30, 5);
+            drag(titles, on_title, on_title + QPoint(0, 200));
+        }
+        QVERIFY(titles->isSectionHidden(hidden));
+        QCOMPARE(titles->length(), shown_width);
+        QCOMPARE(titles->sectionViewportPosition(shown), 0);
+        QCOMPARE(titles->logicalIndexAt(shown_width + 5), -1);
+        choose_from_title_menu(titles, title);
+        QCOMPARE(titles->sectionSize(hidden), hidden_width);
+        QCOMPARE(titles->length(), shown_width + hidden_width);
+    }
+
     void user_shows_and_hides_columns_from_the_titles() {
         QHeaderView* titles = box->horizontalHeader();
         choose_from_title_menu(titles, "Size");
