@@ -71,6 +71,31 @@ private slots:
         QCOMPARE(box->horizontalHeader()->count(), 2);
     }
 
+    // A row number that names no row makes one: at the top below 1, else at the end. The row
+    // made has its own height, and the others keep theirs.
+    void rows_made_by_number_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("row 0 comes first") << 0 << QStringList({"new", "first", "second"});
+        QTest::newRow("a row below 0 too") << -5 << QStringList({"new", "first", "second"});
+        QTest::newRow("an existing row is set") << 2 << QStringList({"first", "new"});
+        QTest::newRow("one past the last comes last") << 3 << QStringList({"first", "second", "new"});
+        QTest::newRow("far past the last too") << 99 << QStringList({"first", "second", "new"});
+    }
+    void rows_made_by_number() {
+        QFETCH(int, row);
+        QFETCH(QStringList, names);
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "first");
+        ColumnBoxAdd(*gui.app, "box", 1, 2, 20, "second");
+        ColumnBoxAdd(*gui.app, "box", 1, row, 30, "new");
+        QStringList shown;
+        for (int number = 1; number <= ColumnBoxCount(*gui.app, "box"); ++number) {
+            shown << QString::fromStdString(ColumnBoxGet(*gui.app, "box", 1, number));
+            QCOMPARE(box->rowHeight(number - 1), shown.last() == "new" && names.size() == 3 ? 30 : 20);
+        }
+        QCOMPARE(shown, names);
+    }
+
     // A column added after a row was made shows nothing in it until its cell is set.
     void columns_added_later() {
         ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "old");
@@ -110,6 +135,75 @@ private slots:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier, row_centre(1));
         QVERIFY(box->selectionModel()->selectedRows().isEmpty());
         QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(gui.app->GetMessageString(), std::string());
+    }
+
+    // Home and End go to the first and the last row, and queue what a list box queues.
+    void home_and_end_go_to_the_first_and_last_rows_data() {
+        QTest::addColumn<int>("clicked");  // -1: no row is selected
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<std::string>("messages");
+        QTest::newRow("home") << 2 << int(Qt::Key_Home) << 0 << std::string("box:_Select:1|");
+        QTest::newRow("end") << 1 << int(Qt::Key_End) << 4 << std::string("box:_Select:5|");
+        QTest::newRow("end without a selection") << -1 << int(Qt::Key_End) << 4 << std::string("box:_Select:5|");
+        QTest::newRow("home on the first row") << 0 << int(Qt::Key_Home) << 0 << std::string();
+    }
+    void home_and_end_go_to_the_first_and_last_rows() {
+        QFETCH(int, clicked);
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        QFETCH(std::string, messages);
+        fill(5);
+        box->setFocus();
+        if (clicked >= 0) click_row(clicked);
+        gui.app->GetMessageString();
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(box->selectionModel()->selectedRows().value(0).row(), selected);
+        QCOMPARE(gui.app->GetMessageString(), messages);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(gui.app->GetMessageString(), "box:_Invoke:" + std::to_string(selected + 1) + "|");
+    }
+
+    // What the user chose and invoked comes to message$ with the row's number when the program
+    // reads it, after the program has changed the rows; the program's changes queue nothing.
+    void waiting_texts_follow_their_row_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("row");  // the row's number when read; 0 when it is gone
+        QTest::newRow("a row added at the top") << 0 << 4;
+        QTest::newRow("a row added at the end") << 1 << 3;
+        QTest::newRow("a row removed before it") << 2 << 2;
+        QTest::newRow("a row removed after it") << 3 << 3;
+        QTest::newRow("its row removed") << 4 << 0;
+        QTest::newRow("the rows cleared") << 5 << 0;
+    }
+    void waiting_texts_follow_their_row() {
+        QFETCH(int, change);
+        QFETCH(int, row);
+        VekInterface& app = *gui.app;
+        const std::function<void()> changes[] = {
+            [&] { ColumnBoxAdd(app, "box", 1, 0, 20, "new"); },
+            [&] { ColumnBoxAdd(app, "box", 1, 9, 20, "new"); },
+            [&] { ColumnBoxRemove(app, "box", 1); },
+            [&] { ColumnBoxRemove(app, "box", 4); },
+            [&] { ColumnBoxRemove(app, "box", 3); },
+            [&] { FileBoxClear(app, "box"); },
+        };
+        fill(4);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, row_centre(2));
+        changes[change]();
+        std::string number = std::to_string(row);
+        QCOMPARE(gui.app->GetMessageString(), row ? "box:_Select:" + number + "|box:_Invoke:" + number + "|" : "");
+    }
+
+    // A selected row that the program removes leaves no row selected, and nothing is queued.
+    void removing_the_selected_row_selects_no_other() {
+        fill(2);
+        ColumnBoxSelect(*gui.app, "box", 1);
+        ColumnBoxRemove(*gui.app, "box", 1);
+        QCOMPARE(gui.app->GetMessageString(), std::string());
+        QVERIFY(box->selectionModel()->selectedRows().isEmpty());
+        QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(gui.app->GetMessageString(), std::string());
     }
 
