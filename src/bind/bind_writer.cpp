@@ -1,5 +1,5 @@
-// Binding: the running interpreter's executable, followed by the program and its libraries and
-// the trailer that makes the result start that program.
+// Binding: the running interpreter's executable, followed by the parts a GUI program carries, the
+// program and its libraries, and the trailer that makes the result start that program.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include "bind/bind.h"
 #include "bind/bound_files.h"
 #include "bind/bound_layout.h"
+#include "bind/carried_parts.h"
 #include "bind/pending_file.h"
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
@@ -22,25 +23,6 @@ namespace {
 
 // Copies are made in pieces of this size: large enough for few calls, small enough for the stack.
 constexpr std::size_t copy_chunk = 64 * 1024;
-
-FilePtr open_for_reading(const char* path, const std::string& shown_name) {
-    FilePtr file(std::fopen(path, "rbe"));
-    if (!file) error(ERROR, format("could not open '%s' for reading: %s", shown_name.c_str(), std::strerror(errno)));
-    return file;
-}
-
-bool copy_file(std::FILE* from, const std::string& shown_name, PendingFile& to) {
-    char chunk[copy_chunk];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, from)) > 0) {
-        if (!to.write(chunk, got)) return false;
-    }
-    if (std::ferror(from)) {
-        error(ERROR, format("could not read '%s': %s", shown_name.c_str(), std::strerror(errno)));
-        return false;
-    }
-    return true;
-}
 
 bool refuse_overwrite(const std::string& target, const std::string& other) {
     error(ERROR, format("will not overwrite '%s' with '%s'", target.c_str(), other.c_str()));
@@ -112,6 +94,25 @@ bool write_trailer(std::size_t embedded_length, PendingFile& out) {
 
 }  // namespace
 
+FilePtr open_for_reading(const char* path, const std::string& shown_name) {
+    FilePtr file(std::fopen(path, "rbe"));
+    if (!file) error(ERROR, format("could not open '%s' for reading: %s", shown_name.c_str(), std::strerror(errno)));
+    return file;
+}
+
+bool copy_file(std::FILE* from, const std::string& shown_name, PendingFile& to) {
+    char chunk[copy_chunk];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, from)) > 0) {
+        if (!to.write(chunk, got)) return false;
+    }
+    if (std::ferror(from)) {
+        error(ERROR, format("could not read '%s': %s", shown_name.c_str(), std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
 bool mybind(const std::string& target) {
     if (interactive) {
         error(ERROR, "cannot bind a program when called interactive");
@@ -126,7 +127,7 @@ bool mybind(const std::string& target) {
     if (infolevel >= DEBUG)
         error(NOTE, format("binding %s and %s into %s", interpreter_path.c_str(), main_file_name.c_str(), target.c_str()));
 
-    if (!copy_file(interpreter.get(), interpreter_path, out)) return false;
+    if (!copy_file(interpreter.get(), interpreter_path, out) || !write_carried_parts(out)) return false;
     std::size_t embedded_start = out.written();
     // A bound program's text is already in memory; its recorded names are no files.
     bool written = is_bound ? out.write(embedded_text()) : write_program_files(out);

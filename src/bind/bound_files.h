@@ -1,5 +1,5 @@
 // What start-up and binding share inside the bind module: the embedded text found at start-up and
-// the way both open files.
+// the way they open and copy files.
 #pragma once
 #include <cstdio>
 #include <memory>
@@ -9,6 +9,12 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a file to copy from, reporting a failure under shown_name.
+FilePtr open_for_reading(const char* path, const std::string& shown_name);
+// Appends the rest of `from` to `to`, reporting a failing read under shown_name.
+class PendingFile;
+bool copy_file(std::FILE* from, const std::string& shown_name, PendingFile& to);
 
 // The embedded text (the libraries and the main program, without the trailer) of the running
 // executable; empty when it is not bound. A bound program that binds again writes this text, as

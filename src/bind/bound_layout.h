@@ -1,12 +1,17 @@
-// The layout of a bound executable: the interpreter's own bytes, then the embedded program text,
-// then a trailer of program text that ends the program and tells its length:
+// The layout of a bound executable: the interpreter's own bytes, the parts a GUI program carries,
+// then the embedded program text, then a trailer of program text that ends the program and tells
+// its length:
 //
-//   interpreter | "\nimport LIB\n" LIB-text ... | "\nimport main\n" "\nimport __END_OF_IMPORT\n"
+//   interpreter | [parts | "NAME OFFSET LENGTH\n" ... | "vek-parts PPPPPPPP\n"] |
+//   "\nimport LIB\n" LIB-text ... | "\nimport main\n" "\nimport __END_OF_IMPORT\n"
 //   main-text | "\nend\n" | "rem NNNNNNNN\n" | "rem __QuOrBiX_MaGiC_CoOkIe__\n"
 //
 // N counts the embedded text (the import lines and the texts, not the trailer). Everything after
-// the interpreter is ordinary program text: the end line stops the program, the rem lines are
-// comments. Writer and reader both take their offsets from here.
+// the parts is ordinary program text: the end line stops the program, the rem lines are comments.
+// The parts (the GUI library and its sound module, see carried_parts.h) are listed by an index,
+// one line a part with its offset from the start of the file, whose last line, right before the
+// embedded text, gives the length P of the lines before it. Writer and reader both take their
+// offsets from here.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -38,6 +43,11 @@ static_assert(cookie_from_end == 25 && length_from_end == 38 && trailer_length =
 constexpr const char* library_line = "\nimport %s\n";
 constexpr std::string_view main_line = "\nimport main\n";
 constexpr std::string_view end_of_import_line = "\nimport __END_OF_IMPORT\n";
+
+// The index of the carried parts; a part's line is "NAME OFFSET LENGTH\n".
+constexpr std::string_view parts_line_start = "vek-parts ";
+constexpr std::size_t parts_digits = 8;
+constexpr std::size_t parts_line_length = parts_line_start.size() + parts_digits + 1;
 
 // The kernel's link to the running executable: the file it started, whatever name it was started
 // under (see own_executable.cpp for the quicker way start-up takes first).

@@ -21,10 +21,10 @@ void dec2other(double x, int base, std::string& out) {
     }
     double value = std::floor(std::fabs(x));
     out.clear();
-    // Dividing by 2 or 16 is exact in binary floating point, so every digit is right, however
-    // large the number.
+    // Dividing by 2 or 16 is exact in binary floating point, and so are the floor and the product
+    // of the quotient: every digit is right, however large the number.
     do {
-        double rest = std::fmod(value, base);
+        double rest = value - std::floor(value / base) * base;
         out.push_back(DIGITS[static_cast<int>(rest)]);
         value = (value - rest) / base;
     } while (value > 0);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math_library.h"
+
 // A random number from 0 to 1, both ends included.
 double random_fraction();
 // x truncated toward zero (int) and the part that truncation drops, with the sign of x (frac).
@@ -19,7 +21,7 @@ inline double modulo(double a, double b) {
     constexpr double INT_BOUND = 2147483648.0, EXACT = 9007199254740992.0;
     if (a > -INT_BOUND && a < INT_BOUND && b > -INT_BOUND && b < INT_BOUND) {
         int whole_a = static_cast<int>(a), whole_b = static_cast<int>(b);
-        if (whole_a != a || whole_b != b) return std::fmod(a, b);
+        if (whole_a != a || whole_b != b) return math_library::fmod(a, b);
         int r = whole_b == -1 ? 0 : whole_a % whole_b;
         return r == 0 ? std::copysign(0.0, a) : r;
     }
@@ -27,7 +29,7 @@ inline double modulo(double a, double b) {
         double r = static_cast<double>(static_cast<long long>(a) % static_cast<long long>(b));
         return r == 0 ? std::copysign(0.0, a) : r;
     }
-    return std::fmod(a, b);
+    return math_library::fmod(a, b);
 }
 
 // The numeric functions of numbers that cannot fail (int, frac, abs, sig, sqr, sqrt, mod, min and

@@ -12,8 +12,6 @@
 
 namespace {
 
-int to_int(double value) { return static_cast<int>(std::trunc(value)); }
-
 // The two changes a break mark records: of the case depth and of the loop depth.
 int mark_case_change(const Command* mark) { return mark->tag % 16 - 2; }
 int mark_loop_change(const Command* mark) { return mark->tag / 16 % 16 - 2; }
@@ -169,9 +167,11 @@ void decide() {
 }
 
 void skipper() {
-    int selector = to_int(pop(stNUMBER)->value);
+    // Counted as a double, the selector needs no conversion: one beyond any int moves on to the
+    // last pair, and NaN, never 2 or more, stays at the first.
+    double selector = std::trunc(pop(stNUMBER)->value);
     current = current->next;
-    for (int pair = 1; pair < selector; ++pair) {
+    for (double pair = 1; pair < selector; ++pair) {
         Command* candidate = current->next->next;
         if (candidate->type == cNOP) break;
         current = candidate;
@@ -187,11 +187,7 @@ void skiponce(Command* cmd) {
 
 void resetskiponce(Command* cmd) { skiponce_of(cmd)->tag = 1; }
 
-void startfor() {
-    StackEntry* step = stackhead->next;
-    double start = step->next->next->value;
-    push_number(start - step->value);
-}
+void startfor() { push_number(stackhead->next->next->next->value); }
 
 void forincrement() {
     StackEntry* v = stackhead->next;

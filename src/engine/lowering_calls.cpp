@@ -82,13 +82,17 @@ void Lowering::lower_call(Command* c, Unit* callee) {
         return;
     }
     before_call();
-    if (start >= 0) materialize_top(stack_.size() - static_cast<size_t>(start));
+    // execute leaves the free entry that began its list under the result, until the commands
+    // after it swap the two and drop that entry: nothing below it may stay off the stack.
+    if (executes) flush();
+    else if (start >= 0) materialize_top(stack_.size() - static_cast<size_t>(start));
     else flush();
     emit(oCALL, c);
     int by_value = emit(oRESUMED_BY_VALUE, c);
     op(by_value).small = text ? 1 : 0;
     program_.resumed_by_value[static_cast<size_t>(c->sequence)] = by_value;
     program_.resumed_by_stack[static_cast<size_t>(c->sequence)] = next_operation();
+    if (executes) stack_.push_back({Value::FREE, Form::REAL, {}, c});
     Item value;
     value.value = result;
     value.source = c;

@@ -192,11 +192,11 @@ void Lowering::lower_skip_once(Command* c) {
 }
 
 void Lowering::lower_for_start(Command* c) {
-    // start - step, the start and the step staying where they are.
+    // A copy of the start, the bounds staying where they are.
     need({Value::NUMBER, Value::NUMBER, Value::NUMBER});
     std::vector<Item> bounds = take(3);
     for (const Item& bound : bounds) stack_.push_back(bound);
-    emit_computed(oSUBTRACT, c, Value::NUMBER, {bounds[0], bounds[2]});
+    emit_computed(oMOVE, c, Value::NUMBER, {bounds[0]});
 }
 
 void Lowering::lower_for_increment(Command* c) {

@@ -32,6 +32,7 @@ Unary exp = load_then_call<&exp, double>;
 Unary log = load_then_call<&log, double>;
 Binary atan2 = load_then_call<&atan2, double, double>;
 Binary pow = load_then_call<&pow, double, double>;
+Binary fmod = load_then_call<&fmod, double, double>;
 
 namespace {
 
@@ -52,8 +53,8 @@ void load_all() {
         {&acos, "acos"}, {&atan, "atan"}, {&exp, "exp"}, {&log, "log"},
     };
     for (auto [slot, name] : unary) look_up(library, slot, name);
-    look_up(library, &atan2, "atan2");
-    look_up(library, &pow, "pow");
+    const std::pair<Binary*, const char*> binary[] = {{&atan2, "atan2"}, {&pow, "pow"}, {&fmod, "fmod"}};
+    for (auto [slot, name] : binary) look_up(library, slot, name);
 }
 
 }  // namespace

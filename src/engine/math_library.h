@@ -2,7 +2,8 @@
 // the like). They are looked up in the shared math library when a program first computes one of
 // them, so that a console program that computes none starts without loading that library, about a
 // sixth of such a start. Each call goes through a pointer, as a call into a shared library does
-// anyway. The simple functions (sqrt, fmod, fmin) are linked into the executable.
+// anyway. fmod is looked up the same way, since the static one is tied to one version of the C
+// library; sqrt is one instruction, and fmin is linked into the executable.
 //
 // Only the interpreter thread calls them: the pointers are set there, on the first call.
 #pragma once
@@ -13,6 +14,6 @@ using Unary = double (*)(double);
 using Binary = double (*)(double, double);
 
 extern Unary sin, cos, tan, asin, acos, atan, exp, log;
-extern Binary atan2, pow;
+extern Binary atan2, pow, fmod;
 
 }  // namespace math_library

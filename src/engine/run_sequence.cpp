@@ -13,6 +13,7 @@
 #include "engine/c_locale.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/installation.h"
 #include "engine/text_file.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
@@ -87,7 +88,7 @@ void print_usage() {
                  "   -enter              : waits for the user to press the return key after\n"
                  "                         the program finished\n"
                  "\n",
-                 library_default);
+                 default_library_directories_text().c_str());
 }
 
 void option_error(const std::string& message) {
@@ -322,7 +323,6 @@ int mmain(int argc, char** argv) {
     std::string bound_program;
     is_bound = isbound(bound_program);
     parse_arguments(argc, argv, bound_program);
-    if (library_path.empty()) library_path = library_default;
     if (!library_path.empty() && (library_path.back() == '/' || library_path.back() == '\\')) library_path.pop_back();
 
     compilation_start = std::chrono::steady_clock::now();

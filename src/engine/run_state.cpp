@@ -17,7 +17,6 @@ bool is_bound = false;
 std::string main_file_name;
 std::string progname;
 std::string library_path;
-const char* const library_default = VEK_LIBRARY_DIR;
 std::string to_bind;
 bool explicit_given = false;
 std::string explicit_text;

@@ -18,8 +18,7 @@ extern std::string program_text;  // the main program's text, as read from its f
 extern bool is_bound;
 extern std::string main_file_name;
 extern std::string progname;
-extern std::string library_path;
-extern const char* const library_default;
+extern std::string library_path;  // given with -librarypath; empty for the default directories
 extern std::string to_bind;
 extern bool explicit_given;           // -execute was given
 extern std::string explicit_text;     // its program text

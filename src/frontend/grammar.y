@@ -509,10 +509,14 @@ for_loop: tFOR { missing_next++; missing_next_line = yylineno; } tSYMBOL tEQU {
           pushlabel();
           add_command(cSTARTFOR);
           named(cPOPDBLSYM, v);
+          // The first pass goes past the increment: (start - step) + step is not always start.
+          pushlabel();
+          compile_swap();
           poplabel();
           named(cPUSHDBLSYM, v);
           add_command(cFORINCREMENT);
           named(cPOPDBLSYM, v);
+          poplabel();
           named(cPUSHDBLSYM, v);
           add_command(cFORCHECK);
           add_command(cDECIDE);

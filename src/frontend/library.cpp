@@ -1,9 +1,12 @@
 #include "frontend/library.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bind/bind.h"
 #include "engine/diagnostics.h"
+#include "engine/installation.h"
 #include "engine/text_file.h"
 #include "engine/run_state.h"
 #include "frontend/compiler.h"
@@ -35,8 +38,27 @@ std::string main_program_directory() {
     return slash == std::string::npos ? "" : main_file_name.substr(0, slash + 1);
 }
 
+// Where import looks after the current directory and the main program's: the directory given with
+// -librarypath; without it, the directories of $VEK_LIBRARY_PATH (separated by ':'), then the
+// default ones.
+std::vector<std::string> library_directories() {
+    if (!library_path.empty()) return {library_path};
+    std::vector<std::string> directories;
+    if (const char* listed = std::getenv("VEK_LIBRARY_PATH")) {
+        std::string list = listed;
+        for (std::size_t start = 0; start <= list.size();) {
+            std::size_t colon = std::min(list.find(':', start), list.size());
+            if (colon > start) directories.push_back(list.substr(start, colon - start));
+            start = colon + 1;
+        }
+    }
+    const std::vector<std::string>& defaults = default_library_directories();
+    directories.insert(directories.end(), defaults.begin(), defaults.end());
+    return directories;
+}
+
 // Finds a library in the current directory, then beside the main program (which may have been
-// started from anywhere), then in the library directory.
+// started from anywhere), then in the library directories.
 bool open_library(const std::string& name, std::string& full_name, std::string& text) {
     if (name.find('.') != std::string::npos) {
         error(ERROR, format("library name '%s' contains '.'", name.c_str()));
@@ -46,12 +68,13 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         error(ERROR, "invalid library name 'main'");
         return false;
     }
-    std::string dir = library_path;
-    if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
     std::vector<std::string> places = {name + ".vek"};
     std::string beside_main = main_program_directory();
     if (!beside_main.empty()) places.push_back(beside_main + name + ".vek");
-    places.push_back(dir + name + ".vek");
+    for (std::string dir : library_directories()) {
+        if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
+        places.push_back(dir + name + ".vek");
+    }
     // A file of the name that is not a regular one (a FIFO, a directory) is passed over; when no
     // library is found, the first of them is named.
     std::string refused;
@@ -64,8 +87,15 @@ bool open_library(const std::string& name, std::string& full_name, std::string& 
         }
         if (read == RegularFileRead::NOT_REGULAR && refused.empty()) refused = full_name;
     }
-    if (!refused.empty()) error(ERROR, format("couldn't open library '%s': not a regular file", refused.c_str()));
-    else error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
+    if (!refused.empty()) {
+        error(ERROR, format("couldn't open library '%s': not a regular file", refused.c_str()));
+        return false;
+    }
+    // The last place tried is named first; the others follow, so that nobody has to guess them.
+    std::string others;
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) others += (i ? ", " : "") + places[i];
+    if (others.empty()) error(ERROR, format("couldn't open library '%s'", full_name.c_str()));
+    else error(ERROR, format("couldn't open library '%s' (nor %s)", full_name.c_str(), others.c_str()));
     return false;
 }
 

@@ -319,6 +319,58 @@ target_kinds() {
     expect_layout linked plain.vek
 }
 
+# A bound GUI program carries the GUI library and its sound module, and loads them from itself:
+# copied where no vek is, with a bare environment, it opens its window and plays its sounds. The
+# parts are the files of the vek that bound it, listed by an index before the embedded text. A
+# console program carries none, and a GUI program bound again lists the parts it already holds.
+gui_parts_travel() {
+    local built library sound
+    built=$(dirname "$vek_under_test")
+    library=$built/libvekgui.so sound=$built/libvekgui_sound.so
+    cat > gui.vek <<'EOF'
+window open 100,100 to 300,200, "w", "Carried"
+soundplay "no such sound.wav", 0
+// The library comes from memory, not from a file of an installation.
+open #1, "/proc/self/maps", "r"
+while (not eof(#1))
+  line input #1 mapping$
+  if (instr(mapping$, "libvekgui") > 0 and instr(mapping$, "memfd:") = 0) print "loaded from a file: ", mapping$
+wend
+close #1
+if (peek("argument") = 1) then
+  bind peek$("argument")
+  print "rebound"
+endif
+window close "w"
+print "window opened and closed"
+EOF
+    "$vek_under_test" -bind ../empty/gui gui.vek 2> "$work/bind_errors" || fail "binding gui.vek: $(cat "$work/bind_errors")"
+    expect_same "warnings when binding a GUI program" "" "$(grep -v 'Successfully bound' "$work/bind_errors")"
+    cd ../empty || return
+    local interpreter_size library_size sound_size
+    interpreter_size=$(size_of "$vek_under_test") library_size=$(size_of "$library") sound_size=$(size_of "$sound")
+    cmp -s -n "$interpreter_size" "$vek_under_test" gui || fail "the bound GUI program does not start with the interpreter"
+    cmp -s -i "$interpreter_size:0" -n "$library_size" gui "$library" || fail "the GUI library does not follow the interpreter"
+    cmp -s -i "$(( interpreter_size + library_size )):0" -n "$sound_size" gui "$sound" ||
+        fail "the sound module does not follow the GUI library"
+    local lines
+    lines="libvekgui.so $interpreter_size $library_size
+libvekgui_sound.so $(( interpreter_size + library_size )) $sound_size
+"
+    expect_same "index of the carried parts" "${lines}vek-parts $(printf '%08d' ${#lines})" \
+        "$(tail -c +$(( interpreter_size + library_size + sound_size + 1 )) gui | head -3)"
+    expect_same "bound GUI program run where no vek is" "window opened and closed" \
+        "$(env -i QT_QPA_PLATFORM=offscreen ./gui 2>&1)"
+    expect_same "bound GUI program binding itself again" "rebound
+window opened and closed" "$(env -i QT_QPA_PLATFORM=offscreen ./gui again 2>&1 | grep -v 'Successfully bound')"
+    [[ $(( $(size_of again) - $(size_of gui) )) -lt $library_size ]] || fail "binding again carries the GUI library twice"
+    expect_same "the program bound again, run where no vek is" "window opened and closed" \
+        "$(env -i QT_QPA_PLATFORM=offscreen ./again 2>&1)"
+    "$vek_under_test" -bind plain ../src/plain.vek 2> /dev/null || fail "binding plain.vek"
+    expect_same "size of a bound console program" $(( interpreter_size + $(size_of ../src/plain.vek) + 47 + 37 )) \
+        "$(size_of plain)"
+}
+
 # A program that does not compile is not bound, and the target stays as it was.
 compile_error_binds_nothing() {
     printf 'print "x"\nfor\n' > broken.vek

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # import looks for NAME.vek in the current directory, then beside the main program (however it was
-# started), then in the library directory; the first one found is used, under the path it was
+# started), then in the library directories; the first one found is used, under the path it was
 # found by.
 # Usage: library_search.sh VEK
 set -u
@@ -49,9 +49,24 @@ expect "a library found beside the program is named by the path it was found by"
 ---Dump: sub f() called in project/broken.vek,4
 ---Error: Program stopped due to an error" \
     "$work" "$vek" project/fails.vek
+# Without -librarypath: the directories of VEK_LIBRARY_PATH, in their order, before the default
+# ones; -librarypath replaces them all.
+library "$work/listed" shared "listed first"
+printf 'import shared\nprint shared$()\n' > "$work/elsewhere/uses_shared.vek"
+expect "VEK_LIBRARY_PATH, in its order" "listed first" \
+    "$work/elsewhere" env VEK_LIBRARY_PATH="$work/nowhere::$work/listed:$work/libraries" "$vek" uses_shared.vek
+expect "-librarypath before VEK_LIBRARY_PATH" "only in the library directory" \
+    "$work/elsewhere" env VEK_LIBRARY_PATH="$work/listed" "$vek" -librarypath "$work/libraries" uses_shared.vek
+printf 'import absent\n' > "$work/elsewhere/uses_absent.vek"
+installation=$(dirname "$vek")/../share/vek/lib
+expect "every place looked in is named, the last one first" \
+    "---Error in uses_absent.vek, line 1: couldn't open library '$installation/absent.vek' (nor absent.vek, $work/nowhere/absent.vek, $work/data/vek/lib/absent.vek, /usr/local/share/vek/lib/absent.vek)
+---Error: parse error at \" absent\"
+---Error: Program not executed" \
+    "$work/elsewhere" env VEK_LIBRARY_PATH="$work/nowhere" XDG_DATA_HOME="$work/data" "$vek" uses_absent.vek
 rm "$work/libraries/shared.vek"
-expect "the last place tried is the library directory" \
-    "---Error in $work/project/prog.vek, line 2: couldn't open library '$work/libraries/shared.vek'
+expect "the last place tried is the library directory, the others follow" \
+    "---Error in $work/project/prog.vek, line 2: couldn't open library '$work/libraries/shared.vek' (nor shared.vek, $work/project/shared.vek)
 ---Error: parse error at \" shared\"
 ---Error: Program not executed" \
     "$work/elsewhere" "$vek" -librarypath "$work/libraries" "$work/project/prog.vek"

@@ -25,7 +25,7 @@ SOURCES = ["tests/programs/**/*.vek", "bench/programs/*.vek", "tests/fuzz/seeds/
 # Words of programs whose two runs could differ without a fault: the system, files, time, chance,
 # the terminal screen and the GUI.
 OUTSIDE = re.compile(
-    r"system|execute|bind|poke|open|window|draw|wait|sleep|pause|inkey|compile|thread|message|"
+    r"system|bind|poke|open|window|draw|wait|sleep|pause|inkey|thread|message|"
     r"clipboard|peek|import|library|shell|button|alert|view|menu|screen|clear|ran\(|date|time",
     re.IGNORECASE)
 OPERATORS = ["+", "-", "*", "/", "<", ">", "=", "<>", "<=", ">=", " and ", " or "]

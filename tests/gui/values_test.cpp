@@ -93,6 +93,20 @@ private slots:
         QVERIFY(bar_colour_at(bar, 5, 10) != mark);
     }
 
+    // Asked for more marks than the bar has pixels, the slider draws one on every pixel, as for
+    // exactly that many, instead of painting each of them.
+    void hash_marks_beyond_the_pixels() {
+        Slider(*app, {10, 10, 210, 70}, "s", "", 0, 100, "Main");
+        auto* bar = main->findChild<SliderBar*>();
+        int pixels = std::abs(bar->thumb_centre(100).x() - bar->thumb_centre(0).x()) + 1;
+        SetSlider(*app, "s", "bottom", pixels);
+        QImage every_pixel = bar->grab().toImage();
+        SetSlider(*app, "s", "bottom", 1000000000);
+        QCOMPARE(bar->grab().toImage(), every_pixel);
+        SetSlider(*app, "s", "bottom", pixels / 2);
+        QVERIFY(bar->grab().toImage() != every_pixel);
+    }
+
     // "fillcolor" colours the whole bar; any other option fills it up to the thumb.
     void slider_colours() {
         Slider(*app, {10, 10, 210, 70}, "s", "", 0, 100, "Main");

@@ -432,7 +432,7 @@ TEST_F(ImportTest, FailedImportEndsInput) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(scan_program("import missing\nx"), std::vector<std::string>{"end of input"});
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "---Error: couldn't open library '" + (dir / "missing.vek").string() + "'\n");
+              "---Error: couldn't open library '" + (dir / "missing.vek").string() + "' (nor missing.vek)\n");
 }
 
 // Each import line of a bound program replaces the one before it, so one end of a library closes

@@ -56,6 +56,8 @@ typedef struct VekGuiStart {
     /* Called on the GUI thread when the GUI can not start or can not go on (no such platform, the
        display went away): ends the program with that text and does not return. */
     void (*failed)(const char* text);
+    /* Where the sound module is; null when it is beside the library, as installed. */
+    const char* sound_module;
 } VekGuiStart;
 
 typedef struct VekGuiLibrary {
@@ -73,6 +75,10 @@ typedef struct VekGuiLibrary {
     /* Closes every window and ends the event loop; callable from any thread. */
     void (*quit)(void);
 } VekGuiLibrary;
+
+/* The files of the library and of its sound module, installed side by side. */
+#define VEKGUI_LIBRARY_FILE "libvekgui.so"
+#define VEKGUI_SOUND_MODULE_FILE "libvekgui_sound.so"
 
 /* The one symbol the interpreter looks up in the library. */
 #define VEKGUI_LIBRARY_SYMBOL "vekgui_library"

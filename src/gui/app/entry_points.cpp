@@ -13,6 +13,7 @@
 #include "gui/app/gui_handlers.h"
 #include "gui/app/posted_calls.h"
 #include "gui/app/vek_interface.h"
+#include "gui/services/sound_module.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QStr
 
 const char* run(const VekGuiStart* start) {
     report_failure = start->failed;
+    set_sound_module_path(start->sound_module);
     qt_own_handler = qInstallMessageHandler(on_qt_message);
     // Qt keeps argc and argv for the application's lifetime and takes its own options out of
     // them, so it gets only the program's name, never the program's arguments.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
 
 #include "gui/app/gui_error.h"
 #include "gui/app/identifiers.h"
@@ -71,6 +72,14 @@ void VekInterface::remove_view(QWidget* view) {
 VekInterface::Parent VekInterface::parent_for_new(const std::string& parent_id) const {
     VekView* view = find_view(parent_id);
     return {view, window_of(view)};
+}
+
+QRect VekInterface::Parent::fitted(const QRect& wanted) const {
+    QRect fitted = wanted;
+    QSize most = window->maximumSize();
+    fitted.setWidth(std::min(wanted.width(), most.width()));
+    fitted.setHeight(std::min(wanted.height(), most.height()));
+    return fitted;
 }
 
 void VekInterface::add_control(QWidget* control, const std::string& id, const Parent& parent, int standard_mode) const {

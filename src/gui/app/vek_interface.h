@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     struct Parent {
         VekView* view;
         VekWindow* window;
+        // Where a new child of this parent goes when the program asks for the rectangle: no larger
+        // than its window can ever be, keeping its left and top edges. A larger one would show
+        // nothing more, yet make Qt and the style allocate pixels for all of it.
+        QRect fitted(const QRect& wanted) const;
     };
     Parent parent_for_new(const std::string& parent_id) const;
     // Adds a new control, named by its identifier, as the last child of the parent and shows it.

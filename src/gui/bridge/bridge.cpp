@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/diagnostics.h"
+#include "engine/installation.h"
 #include "engine/run_state.h"
 #include "gui/bridge/gui_loader.h"
 #include "gui/api/gui_values.h"

@@ -68,8 +68,8 @@ void report_unexpected_end() {
 
 // Main thread: load the library and run the application until the interpreter has finished.
 void run_application() {
-    std::string failure;
-    const VekGuiLibrary* library = load_gui_library(failure);
+    std::string failure, sound_module;
+    const VekGuiLibrary* library = load_gui_library(failure, sound_module);
     if (!library) {
         set_state(GuiState::failed, failure);
         return;
@@ -77,6 +77,7 @@ void run_application() {
     std::string program_name = host.argc > 0 ? host.argv[0] : "vek";
     VekGuiStart start{};
     start.program_name = program_name.c_str();
+    start.sound_module = sound_module.empty() ? nullptr : sound_module.c_str();
     start.ready = [](void* running) {
         std::lock_guard<std::mutex> guard(host.lock);
         host.library = static_cast<const VekGuiLibrary*>(running);
@@ -89,6 +90,8 @@ void run_application() {
     if (const char* problem = library->run(&start)) set_state(GuiState::failed, problem);
 }
 
+}  // namespace
+
 bool program_may_use_gui() {
     for (Command* cmd = cmdroot; cmd; cmd = cmd->next) {
         // A program compiled at run time may do anything.
@@ -96,6 +99,8 @@ bool program_may_use_gui() {
     }
     return false;
 }
+
+namespace {
 
 // Runs a program that may need the GUI on the interpreter thread, while this thread, the main
 // one, waits and runs the application once the program asks for it.

@@ -17,5 +17,9 @@ int run_with_gui(int argc, char** argv, const std::function<int()>& body);
 const VekGuiLibrary* gui_library();
 const std::string& gui_failure();
 
+// Whether the compiled program has a GUI statement, function or peek, or compiles code at run time,
+// which may have any.
+bool program_may_use_gui();
+
 // Whether the application runs; never starts it.
 bool gui_running();

@@ -7,8 +7,26 @@
 // program runs, and the operating system lets go of it when the program ends, however it ends. A
 // later program with the same signature does without; a socket left by a program that has ended is
 // taken over.
+//
+// Texts come only from programs of the same user, and the receiver bounds what they can make it
+// hold: the queue's bytes (most_queued_bytes in message_send.h), the senders it serves at once and
+// how long a silent one may stay.
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <string>
+
+// Senders served at once; later ones wait to be accepted, within their own time limit. Each holds
+// a descriptor, and the program's own files need descriptors too.
+constexpr std::size_t most_scripting_senders = 32;
+
+// A sender from which nothing arrives for this long is dropped, so that one that connects and stays
+// silent does not keep its descriptor: a sender writes its whole text at once.
+constexpr auto scripting_sender_idle_limit = std::chrono::seconds(2);
+
+// When accepting fails for want of descriptors, the receiver waits this long before it accepts
+// again, instead of polling straight back into the same failure.
+constexpr auto scripting_accept_pause = std::chrono::milliseconds(200);
 
 // Starts listening for the signature. Returns why other programs can not reach this one, or an
 // empty text when they can. A second program that has only the default signature is not told.

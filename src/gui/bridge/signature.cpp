@@ -72,6 +72,9 @@ std::string scripting_socket_path(const std::string& signature) {
             path += escaped;
         }
     }
-    if (path.size() < sizeof(sockaddr_un{}.sun_path)) return path;
-    return prefix + hashed(lower);
+    if (fits_socket_address(path)) return path;
+    path = prefix + hashed(lower);
+    return fits_socket_address(path) ? path : "";
 }
+
+bool fits_socket_address(const std::string& path) { return path.size() < sizeof(sockaddr_un{}.sun_path); }

@@ -15,5 +15,9 @@ std::string program_signature(std::string_view program);
 std::string runtime_directory();
 
 // The local socket on which the program with that signature receives texts. Signatures are MIME
-// types and compare without regard to case, so the path is built from the lower-case form.
+// types and compare without regard to case, so the path is built from the lower-case form. Empty
+// when the runtime directory's name is too long to leave room for any socket's name in it.
 std::string scripting_socket_path(const std::string& signature);
+
+// Whether a socket address can hold the path, with its terminating byte.
+bool fits_socket_address(const std::string& path);

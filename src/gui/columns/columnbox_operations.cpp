@@ -25,7 +25,7 @@ void FileBox(VekInterface& app, const Rect& frame, const std::string& id, bool h
              const std::string& options, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new ColumnBox(horizontal_scroll_bar, parse_column_options(options));
-    box->setGeometry(to_qrect(frame));
+    box->setGeometry(at.fitted(to_qrect(frame)));
     // A column box stretches with its parent whatever the window's layout.
     app.add_control_following(box, id, at, resizing::follow_all);
 }

@@ -50,7 +50,7 @@ void BoxView(VekInterface& app, const Rect& frame, const std::string& id, const 
              const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new BoxFrame(BoxFrame::border_of(border));
-    box->setGeometry(to_qrect(frame));
+    box->setGeometry(at.fitted(to_qrect(frame)));
     box->set_label(label);
     int width = to_extent(box->width()), height = to_extent(box->height());
     auto* inner = new VekView(id, box);
@@ -65,7 +65,7 @@ void BoxView(VekInterface& app, const Rect& frame, const std::string& id, const 
 void Tab(VekInterface& app, const Rect& frame, const std::string& id, const std::string&, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* tabs = new VekTabView(id);
-    tabs->setGeometry(to_qrect(frame));
+    tabs->setGeometry(at.fitted(to_qrect(frame)));
     app.add_control(tabs, id, at, resizing::follow_all);
 }
 
@@ -95,7 +95,7 @@ void SplitView(VekInterface& app, const Rect& frame, const std::string& id, int 
     VekInterface::Parent at = app.parent_for_new(parent);
     bool vertical_bar = orientation > 0;
     auto* pane = new SplitPane(vertical_bar, style != 0);
-    pane->setGeometry(to_qrect(frame));
+    pane->setGeometry(at.fitted(to_qrect(frame)));
     int half = (vertical_bar ? to_extent(pane->width()) : to_extent(pane->height())) / 2;
     pane->set_parts(registered_view(app, id + "1"), registered_view(app, id + "2"),
                     vertical_bar ? half : half - split_bar_room);
@@ -124,7 +124,7 @@ void StackViews(VekInterface& app, const Rect& frame, const std::string& id, int
     VekInterface::Parent at = app.parent_for_new(parent);
     if (layers > most_layers) VekInterface::ErrorGen("Too many views!");
     auto* stack = new VekStackView(id, layers);
-    stack->setGeometry(to_qrect(frame));
+    stack->setGeometry(at.fitted(to_qrect(frame)));
     for (int index = 0; index < stack->layers(); ++index)
         stack->set_layer(index, registered_view(app, stack->layer_name(index + 1)));
     app.add_control(stack, id, at, resizing::follow_all);

@@ -19,7 +19,7 @@ namespace {
 // The parent is looked up before the control is made, so that a failed lookup leaves nothing.
 void add_button(VekInterface& app, QAbstractButton* button, const QRect& frame, const std::string& id,
                 const VekInterface::Parent& parent) {
-    button->setGeometry(frame);
+    button->setGeometry(parent.fitted(frame));
     mark_as_control(button);
     app.add_control(button, id, parent, resizing::control_default);
 }

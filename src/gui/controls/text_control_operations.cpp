@@ -19,7 +19,7 @@ void CreateTextControl(VekInterface& app, const Rect& frame, const std::string& 
                        const std::string& text, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* control = new VekTextControl(shown_text(label), text);
-    control->setGeometry(to_qrect(frame));
+    control->setGeometry(at.fitted(to_qrect(frame)));
     mark_as_control(control);
     app.add_control(control, id, at, resizing::control_default);
     QObject::connect(control, &VekTextControl::committed, control, [control] {

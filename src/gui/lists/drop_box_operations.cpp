@@ -22,7 +22,7 @@ void CreateDropBox(VekInterface& app, const Rect& frame, const std::string& id, 
                    const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekDropBox(shown_text(label));
-    box->setGeometry(to_qrect(frame));
+    box->setGeometry(at.fitted(to_qrect(frame)));
     app.add_control(box, id, at, resizing::control_default);
 }
 

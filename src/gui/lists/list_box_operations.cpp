@@ -14,7 +14,7 @@ void CreateListBox(VekInterface& app, const Rect& frame, const std::string& id, 
                    const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekListBox(scroll_bars);
-    box->setGeometry(to_qrect(frame));
+    box->setGeometry(at.fitted(to_qrect(frame)));
     app.add_control(box, id, at, resizing::follow_all);
 }
 

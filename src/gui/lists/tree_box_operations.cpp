@@ -31,7 +31,7 @@ bool is_shown(const QTreeWidgetItem* item) {
 void TreeBox1(VekInterface& app, const Rect& frame, const std::string& id, int scroll_bars, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekTreeBox(scroll_bars);
-    box->setGeometry(to_qrect(frame));
+    box->setGeometry(at.fitted(to_qrect(frame)));
     app.add_control(box, id, at, resizing::follow_all);
 }
 

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "gui/api/vekgui.h"
+
 namespace {
 
-constexpr const char* module_file = "libvekgui_sound.so";
+std::string given_path;
 
 // The folder of the GUI library, where the module is installed too.
 std::string own_folder() {
@@ -20,10 +22,10 @@ std::string own_folder() {
 
 const SoundModule* load() {
     using Entry = const SoundModule* (*)();
-    // Beside the GUI library; then by name, along the program's library path (a test's). The
-    // warning tells why the first place failed, which dlerror names.
-    std::string beside = own_folder() + "/" + module_file, failure;
-    for (const std::string& path : {beside, std::string(module_file)}) {
+    // Where the interpreter said, else beside the GUI library; then by name, along the program's
+    // library path (a test's). The warning tells why the first place failed, which dlerror names.
+    std::string first = given_path.empty() ? own_folder() + "/" VEKGUI_SOUND_MODULE_FILE : given_path, failure;
+    for (const std::string& path : {first, std::string(VEKGUI_SOUND_MODULE_FILE)}) {
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             if (failure.empty()) failure = dlerror();
@@ -38,6 +40,8 @@ const SoundModule* load() {
 }
 
 }  // namespace
+
+void set_sound_module_path(const char* path) { given_path = path ? path : ""; }
 
 const SoundModule* sound_module() {
     static const SoundModule* const module = load();

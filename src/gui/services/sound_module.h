@@ -14,5 +14,9 @@ struct SoundModule {
 // The name under which the module hands out its SoundModule.
 #define VEKGUI_SOUND_MODULE_SYMBOL "vekgui_sound_module"
 
+// Where the module is, when not beside the GUI library (a bound program carries both); set before
+// the first call.
+void set_sound_module_path(const char* path);
+
 // The module, loaded at the first call; null, after a warning, when it can not be loaded.
 const SoundModule* sound_module();

@@ -44,7 +44,7 @@ VekText* changed_editor(VekInterface& app, const std::string& id) {
 void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int scroll_bars, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* editor = new VekText(scroll_bars);
-    editor->setGeometry(to_qrect(frame));
+    editor->setGeometry(at.fitted(to_qrect(frame)));
     // Without scroll bars the editor itself stretches with its parent; with them it is the scrolled
     // whole that follows the window's layout.
     if (scroll_bars == 0) app.add_control_following(editor, id, at, resizing::follow_all);

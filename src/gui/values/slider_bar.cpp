@@ -6,6 +6,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 // Across the bar: a horizontal bar is 6 pixels thick, a vertical one 10.
 constexpr int horizontal_thickness = 6;
@@ -87,8 +90,11 @@ void SliderBar::paintEvent(QPaintEvent*) {
     if (fill_colour_) painter.fillRect(span(start, thumb, across + 1, thickness - 2), *fill_colour_);
 
     painter.setPen(palette().color(QPalette::WindowText));
-    for (int mark = 0; mark < hash_mark_count_ && hash_marks_ != HashMarks::none; ++mark) {
-        int at = hash_mark_count_ == 1 ? start : start + (end - start) * mark / (hash_mark_count_ - 1);
+    // Marks closer than a pixel would fall on one another: no more are drawn than the bar has
+    // pixels, however many the program asks for.
+    int marks = std::min(hash_mark_count_, std::abs(end - start) + 1);
+    for (int mark = 0; mark < marks && hash_marks_ != HashMarks::none; ++mark) {
+        int at = marks == 1 ? start : start + (end - start) * mark / (marks - 1);
         int before = across - mark_gap - mark_length, after = across + thickness + mark_gap;
         if (hash_marks_ != HashMarks::bottom_right) painter.fillRect(span(at, at, before, mark_length), painter.pen().color());
         if (hash_marks_ != HashMarks::top_left) painter.fillRect(span(at, at, after, mark_length), painter.pen().color());

@@ -41,7 +41,7 @@ void Slider(VekInterface& app, const Rect& frame, const std::string& id, const s
             int maximum, const std::string& option, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* slider = new VekSlider(label, minimum, maximum, has_word(option, "vertical"), has_word(option, "triangle"));
-    slider->setGeometry(to_qrect(frame));
+    slider->setGeometry(at.fitted(to_qrect(frame)));
     QObject::connect(slider->bar(), &SliderBar::value_chosen, slider,
                      [slider, id](int value) { queue_event(slider, id + ":" + std::to_string(value) + "|"); });
     app.add_control(slider, id, at, resizing::view_default);

@@ -45,8 +45,10 @@ VekView::~VekView() { ++destroyed_; }
 void VekView::draw(DrawingRecord record, const QRectF& area) {
     drawing_.append(std::move(record));
     // One pixel more on every side: a rectangle's right and bottom edges are pixels of their own,
-    // and a dot's area has no extent.
-    update(area.normalized().toAlignedRect().adjusted(-1, -1, 1, 1));
+    // and a dot's area has no extent. Only what lies on the view is painted again; cut to it
+    // first, an area far beyond any pixel stays within an int.
+    QRectF on_view = area.normalized().adjusted(-1, -1, 1, 1).intersected(QRectF(rect()));
+    if (on_view.width() > 0 && on_view.height() > 0) update(on_view.toAlignedRect());
 }
 
 void VekView::draw(DrawingRecord record) {

@@ -14,7 +14,7 @@
 void View(VekInterface& app, const Rect& frame, const std::string& id, const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* view = new VekView(id, at.view);
-    view->setGeometry(to_qrect(frame));
+    view->setGeometry(at.fitted(to_qrect(frame)));
     app.add_control(view, id, at, resizing::view_default);
     app.registry().AddView(id, view);
 }

@@ -1,0 +1,32 @@
+# Removes every file that cmake --install listed in its manifest, and vek's own directories that
+# this left empty.
+#   cmake -DMANIFEST=<build>/install_manifest.txt -P uninstall.cmake
+cmake_minimum_required(VERSION 3.22)
+if(NOT EXISTS ${MANIFEST})
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (run cmake --install first)")
+endif()
+file(STRINGS ${MANIFEST} installed)
+set(directories)
+foreach(file IN LISTS installed)
+  if(EXISTS ${file} OR IS_SYMLINK ${file})
+    file(REMOVE ${file})
+    message(STATUS "Removed ${file}")
+  endif()
+  get_filename_component(directory ${file} DIRECTORY)
+  list(APPEND directories ${directory})
+endforeach()
+# Then vek's own directories (those with a "vek" in their path, such as share/doc/vek) that this
+# left empty, deepest first; directories that vek shares with others (bin, share/man/man1) stay.
+list(REMOVE_DUPLICATES directories)
+list(SORT directories ORDER DESCENDING)
+foreach(directory IN LISTS directories)
+  while(IS_DIRECTORY ${directory} AND directory MATCHES "/vek(/|$)")
+    file(GLOB left LIST_DIRECTORIES true ${directory}/* ${directory}/.*)
+    if(left)
+      break()
+    endif()
+    file(REMOVE_RECURSE ${directory})
+    message(STATUS "Removed ${directory}/")
+    get_filename_component(directory ${directory} DIRECTORY)
+  endwhile()
+endforeach()
