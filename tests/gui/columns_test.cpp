@@ -168,18 +168,17 @@ private slots:
     // What the user chose and invoked comes to message$ with the row's number when the program
     // reads it, after the program has changed the rows; the program's changes queue nothing.
     void waiting_texts_follow_their_row_data() {
-        QTest::addColumn<int>("change");
-        QTest::addColumn<int>("row");  // the row's number when read; 0 when it is gone
-        QTest::newRow("a row added at the top") << 0 << 4;
-        QTest::newRow("a row added at the end") << 1 << 3;
-        QTest::newRow("a row removed before it") << 2 << 2;
-        QTest::newRow("a row removed after it") << 3 << 3;
-        QTest::newRow("its row removed") << 4 << 0;
-        QTest::newRow("the rows cleared") << 5 << 0;
+        // The third row's number.
+        change_rows({{"a row added at the top", 4},
+                     {"a row added at the end", 3},
+                     {"a row removed before it", 2},
+                     {"a row removed after it", 3},
+                     {"its row removed", 0},
+                     {"the rows cleared", 0}});
     }
     void waiting_texts_follow_their_row() {
         QFETCH(int, change);
-        QFETCH(int, row);
+        QFETCH(int, position);
         VekInterface& app = *gui.app;
         const std::function<void()> changes[] = {
             [&] { ColumnBoxAdd(app, "box", 1, 0, 20, "new"); },
@@ -192,8 +191,7 @@ private slots:
         fill(4);
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, row_centre(2));
         changes[change]();
-        std::string number = std::to_string(row);
-        QCOMPARE(gui.app->GetMessageString(), row ? "box:_Select:" + number + "|box:_Invoke:" + number + "|" : "");
+        QCOMPARE(gui.app->GetMessageString(), waiting_texts("box", position));
     }
 
     // A selected row that the program removes leaves no row selected, and nothing is queued.

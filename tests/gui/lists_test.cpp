@@ -104,16 +104,15 @@ private slots:
     // What the user chose and invoked comes to message$ with the item's position when the program
     // reads it, after the program has changed the items; the program's changes queue nothing.
     void list_waiting_texts_follow_their_item_data() {
-        QTest::addColumn<int>("change");
-        QTest::addColumn<int>("position");  // Cherry's when read; 0 when it is gone
-        QTest::newRow("an item removed before it") << 0 << 2;
-        QTest::newRow("an item removed by its text") << 1 << 2;
-        QTest::newRow("an item put in before it") << 2 << 4;
-        QTest::newRow("an item added at the end") << 3 << 3;
-        QTest::newRow("an item removed after it") << 4 << 3;
-        QTest::newRow("its item removed") << 5 << 0;
-        QTest::newRow("the items sorted") << 6 << 4;
-        QTest::newRow("the items cleared") << 7 << 0;
+        // Cherry's position, from 3.
+        change_rows({{"an item removed before it", 2},
+                     {"an item removed by its text", 2},
+                     {"an item put in before it", 4},
+                     {"an item added at the end", 3},
+                     {"an item removed after it", 3},
+                     {"its item removed", 0},
+                     {"the items sorted", 4},
+                     {"the items cleared", 0}});
     }
     void list_waiting_texts_follow_their_item() {
         QFETCH(int, change);
@@ -136,8 +135,7 @@ private slots:
         click_row(list, 2);
         double_click_row(list, 2);
         changes[change]();
-        std::string number = std::to_string(position);
-        QCOMPARE(gui.messages(), position ? "lb:_Select:" + number + "|lb:_Invoke:" + number + "|" : "");
+        QCOMPARE(gui.messages(), waiting_texts("lb", position));
     }
 
     void list_select_scrolls_into_view() {
@@ -260,18 +258,17 @@ private slots:
 
     // As in list boxes, by full-list positions.
     void tree_waiting_texts_follow_their_item_data() {
-        QTest::addColumn<int>("change");
-        QTest::addColumn<int>("position");  // Almond's when read; 0 when it is gone
-        QTest::newRow("a root removed before it, with all below") << 0 << 2;
-        QTest::newRow("an item removed by its text") << 1 << 4;
-        QTest::newRow("an item removed below a parent") << 2 << 5;
-        QTest::newRow("an item added below a parent before it") << 3 << 7;
-        QTest::newRow("an item put in before it") << 4 << 7;
-        QTest::newRow("a root added at the end") << 5 << 6;
-        QTest::newRow("its item removed") << 6 << 0;
-        QTest::newRow("the item above it removed") << 7 << 0;
-        QTest::newRow("the items sorted") << 8 << 7;
-        QTest::newRow("the items cleared") << 9 << 0;
+        // Almond's position, from 6.
+        change_rows({{"a root removed before it, with all below", 2},
+                     {"an item removed by its text", 4},
+                     {"an item removed below a parent", 5},
+                     {"an item added below a parent before it", 7},
+                     {"an item put in before it", 7},
+                     {"a root added at the end", 6},
+                     {"its item removed", 0},
+                     {"the item above it removed", 0},
+                     {"the items sorted", 7},
+                     {"the items cleared", 0}});
     }
     void tree_waiting_texts_follow_their_item() {
         QFETCH(int, change);
@@ -297,8 +294,7 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, almond);
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, almond);
         changes[change]();
-        std::string number = std::to_string(position);
-        QCOMPARE(gui.messages(), position ? "tb:_Select:" + number + "|tb:_Invoke:" + number + "|" : "");
+        QCOMPARE(gui.messages(), waiting_texts("tb", position));
     }
 
     void tree_sort_orders_each_level() {

@@ -55,10 +55,10 @@ void type_name(QFileDialog* panel, const QString& name) {
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-void write_file(const QString& path) {
+void write_file(const QString& path, const QByteArray& content = "x") {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
+    file.write(content);
 }
 
 }  // namespace
@@ -226,10 +226,7 @@ private slots:
     void panel_columns_fit_their_entries() {
         QFETCH(bool, saving);
         QTemporaryDir folder;
-        QFile data(folder.filePath("data.bin"));
-        QVERIFY(data.open(QIODevice::WriteOnly));
-        data.write(QByteArray(21800, 'x'));
-        data.close();
+        write_file(folder.filePath("data.bin"), QByteArray(21800, 'x'));
         QImage(40, 40, QImage::Format_RGB32).save(folder.filePath("picture.png"));
         write_file(folder.filePath("notes.txt"));
         // Qt's own widths, not those of an earlier panel.
