@@ -88,10 +88,11 @@ private slots:
         ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "first");
         ColumnBoxAdd(*gui.app, "box", 1, 2, 20, "second");
         ColumnBoxAdd(*gui.app, "box", 1, row, 30, "new");
+        bool made = names.size() == 3;  // else row 2 was set, and keeps its height
         QStringList shown;
         for (int number = 1; number <= ColumnBoxCount(*gui.app, "box"); ++number) {
             shown << QString::fromStdString(ColumnBoxGet(*gui.app, "box", 1, number));
-            QCOMPARE(box->rowHeight(number - 1), shown.last() == "new" && names.size() == 3 ? 30 : 20);
+            QCOMPARE(box->rowHeight(number - 1), made && shown.last() == "new" ? 30 : 20);
         }
         QCOMPARE(shown, names);
     }
