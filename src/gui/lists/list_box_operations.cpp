@@ -46,7 +46,7 @@ void RemoveItem(VekInterface& app, const std::string& id, const std::string& tex
     box->remove(index);
 }
 
-void ClearItems(VekInterface& app, const std::string& id) { list_box(app, id)->clear(); }
+void ClearItems(VekInterface& app, const std::string& id) { list_box(app, id)->remove_all(); }
 
 std::string ListboxGet(VekInterface& app, const std::string& id, int position) {
     VekListBox* box = list_box(app, id);

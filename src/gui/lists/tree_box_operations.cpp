@@ -54,7 +54,7 @@ void TreeBox12(VekInterface& app, const std::string& id, const std::string& text
     else box->append(text);
 }
 
-void TreeBox4(VekInterface& app, const std::string& id) { tree_box(app, id)->clear(); }
+void TreeBox4(VekInterface& app, const std::string& id) { tree_box(app, id)->remove_all(); }
 
 void TreeBox5(VekInterface& app, const std::string& id, const std::string& text) {
     VekTreeBox* box = tree_box(app, id);
