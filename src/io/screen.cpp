@@ -12,6 +12,7 @@
 #include "engine/stack.h"
 #include "io/screen.h"
 #include "io/screen_state.h"
+#include "io/screen_text.h"
 #include "io/streams.h"
 
 namespace {
@@ -105,7 +106,7 @@ void mymove() {
 }
 
 void screen_add_text(std::string_view text) {
-    waddnstr(stdscr, text.data(), static_cast<int>(std::min<size_t>(text.size(), INT_MAX)));
+    add_screen_text(text);
     wrefresh(stdscr);
 }
 
