@@ -4,7 +4,7 @@
 # not UTF-8 shows as U+FFFD in one cell, and the cells after it stay in their place. getscreen$
 # sees the same cells (the right half of a wide character has no character of its own), and
 # putscreen puts them back exactly, halves cut off by the rectangle's edges included. Numbers are
-# still read and written with a decimal point, in a locale that writes a comma.
+# still written and read with a decimal point, in a locale that writes a comma.
 source "$(dirname "$0")/tmux_driver.sh" "$1"
 PANE_HEIGHT=20
 
@@ -60,6 +60,8 @@ print at(0, $((half_row + 1))) "a日b本c"; : print at(0, $((half_row + 1))) "xx
 putscreen t\$, 2, $((half_row + 1))
 putscreen t\$, 37, $((half_row + 2))
 print at(0, $((half_row + 3))) 1.5, " ", val("2.5") * 2, " ", str\$(0.25), " ", 1e-7;
+input at(0, $((half_row + 4))) "number? " n
+print at(20, $((half_row + 4))) n * 2;
 print at(0, 19) "printed.";
 k\$ = inkey\$
 s\$ = getscreen\$(0, 0, 39, 18)
@@ -90,9 +92,13 @@ check_rows() {
         "$(row_text $((half_row + 1)))"
     check "$1: the same at the right edge: the wide character that does not fit is a blank" \
         "$(printf '%39s' b)" "$(row $((half_row + 2)) | sed 's/ $//')"
-    check "$1: numbers keep the decimal point" "1.5 5 0.25 1e-07" "$(row_text $((half_row + 3)))"
+    check "$1: numbers keep the decimal point" "1.5 5 0.25 1e-07|$(printf "%-20s7" "number? 3.5")" \
+        "$(row_text $((half_row + 3)))|$(row_text $((half_row + 4)))"
 }
 
+wait_for "number? "
+type_keys -l "3.5"
+type_keys Enter
 wait_for "printed."
 check_rows "printed"
 expected_cells=""
