@@ -11,6 +11,8 @@
 
 // Starts curses on the terminal, once it is known that curses can drive it; reports why not.
 bool start_terminal();
+// Makes Ctrl-Z suspend the program on the calling thread, the one that drives the screen.
+void suspend_on_this_thread();
 
 // False, after reporting "need to call 'clear screen' first", while the screen is not active.
 bool screen_ready();

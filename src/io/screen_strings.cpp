@@ -97,10 +97,12 @@ ParsedCell next_cell(std::string_view cells, size_t& position) {
         char32_t character;
         next_utf8(cells, position, character);
         size_t after = position;
-        while (after < cells.size() && next_utf8(cells, after, character) && character != 0 && shown_width(character) == 0)
+        while (after < cells.size() && next_utf8(cells, after, character) && shown_width(character) == 0)
             position = after;
     }
-    ParsedCell cell{cells.substr(start, position - start), cell_colour(cells, position + 1), cell_colour(cells, position + 5)};
+    // After the character: ":", the foreground's three letters, ":", the background's, ",".
+    ParsedCell cell{cells.substr(start, position - start), cell_colour(cells, position + 1),
+                    cell_colour(cells, position + 5)};
     position = std::min(cells.size(), position + COLOURS_LENGTH);
     return cell;
 }
@@ -110,7 +112,8 @@ ParsedCell next_cell(std::string_view cells, size_t& position) {
 void put_cell(long long column, long long row, const ParsedCell* cell) {
     short pair = 0;
     if (cell && screen_has_colours()) pair = static_cast<short>(colour_pair(cell->foreground, cell->background));
-    write_cell(static_cast<int>(row), static_cast<int>(column), cell ? cell->character : std::string_view(" "), A_NORMAL, pair);
+    std::string_view character = cell ? cell->character : std::string_view(" ");
+    write_cell(static_cast<int>(row), static_cast<int>(column), character, A_NORMAL, pair);
 }
 
 // One decimal number of the header followed by `end`; false if there is none.
@@ -186,7 +189,8 @@ void putchars() {
     long long last_row = std::min(y + height - 1, static_cast<long long>(LINES) - 1);
     for (long long row = std::max(y, 0LL); row <= last_row; ++row) {
         // Whether the cell is the right half of a wide character, on the screen as it is now.
-        bool covered = first_column <= last_column && is_right_half(static_cast<int>(row), static_cast<int>(first_column));
+        bool covered =
+            first_column <= last_column && is_right_half(static_cast<int>(row), static_cast<int>(first_column));
         for (long long column = first_column; column <= last_column; ++column) {
             auto index = static_cast<size_t>((column - x) * height + (row - y));
             const ParsedCell* cell = index < parsed.size() ? &parsed[index] : nullptr;

@@ -50,5 +50,7 @@ bool use_utf8_characters() {
 
 bool start_terminal() {
     if (!terminal_usable() || !use_utf8_characters()) return false;
-    return newterm(nullptr, stdout, stdin) || refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
+    if (!newterm(nullptr, stdout, stdin)) return refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
+    suspend_on_this_thread();
+    return true;
 }

@@ -83,7 +83,7 @@ public:
             return;
         }
         int width = wcwidth(static_cast<wchar_t>(character));
-        if (width == 0 && character != 0) combine(static_cast<wchar_t>(character));
+        if (width == 0) combine(static_cast<wchar_t>(character));
         else glyph(shown_character(character), width < 0 ? 1 : width);
     }
 

@@ -66,32 +66,43 @@ EOF_PROGRAM
 done
 
 # Ctrl-Z while input waits, in a shell with job control: the shell takes over, and fg brings the
-# program back with its screen and the line typed so far, to go on typing.
-start suspended "env PS1='shell> ' bash --norc --noprofile -i" <<'EOF_PROGRAM'
+# program back with its screen and the line typed so far, to go on typing; twice. Once for a
+# console program, and once for one that may open windows, which runs on a thread of its own.
+for may_open_windows in "" "if 0 window open 10, 10 to 100, 100, \"w\", \"never\""; do
+    start suspended "env PS1='shell> ' bash --norc --noprofile -i" <<EOF_PROGRAM
+$may_open_windows
 clear screen
 print at(3, 2) "drawn 日本"
-line input at(3, 4) "name? " n$
-print at(3, 6) "read ", n$
+line input at(3, 4) "name? " n\$
+print at(3, 6) "read ", n\$
 EOF_PROGRAM
-wait_for "shell> "
-type_keys -l "$(printf %q "$VEK") suspended.vek"
-type_keys Enter
-wait_for "name? "
-type_keys -l "ab日"
-wait_for "name? ab日"
-type_keys C-z
-wait_for "Stopped"
-check "the shell's screen while the program is suspended" "" "$(screen | grep -F 'drawn' || true)"
-type_keys -l "fg"
-type_keys Enter
-wait_for "drawn 日本"
-check "the program's screen back" "   drawn 日本||   name? ab日" "$(row_text 2)|$(row_text 3)|$(row_text 4)"
-type_keys -l "c"
-type_keys Enter
-wait_for "read"
-check "typing goes on in the line" "   read ab日c" "$(row_text 6)"
-type_keys Enter
-type_keys -l 'echo "vek ended: $?"'
-type_keys Enter
-wait_for "vek ended: 0"
+    what=${may_open_windows:+a program that may open windows}
+    what=${what:-a console program}
+    wait_for "shell> "
+    type_keys -l "$(printf %q "$VEK") suspended.vek"
+    type_keys Enter
+    typed=""
+    for part in ab 日; do
+        wait_for "name? $typed"
+        type_keys -l "$part"
+        typed+=$part
+        wait_for "name? $typed"
+        type_keys C-z
+        wait_for "Stopped"
+        check "$what: the shell's screen while the program is suspended" "" "$(screen | grep -F 'drawn' || true)"
+        type_keys -l "clear; fg"
+        type_keys Enter
+        wait_for "drawn 日本"
+        check "$what: the program's screen back" "   drawn 日本||   name? $typed" \
+            "$(row_text 2)|$(row_text 3)|$(row_text 4)"
+    done
+    type_keys -l "c"
+    type_keys Enter
+    wait_for "read"
+    check "$what: typing goes on in the line" "   read ab日c" "$(row_text 6)"
+    type_keys Enter
+    type_keys -l 'echo "vek ended: $?"'
+    type_keys Enter
+    wait_for "vek ended: 0"
+done
 finish_test
