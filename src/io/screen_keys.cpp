@@ -1,5 +1,7 @@
-// inkey$: the next key on the terminal screen, by name, within an optional time limit. The wait is
-// curses' own timed read: no process is forked, as a process that may hold GUI threads must not.
+// Keys from the terminal, and inkey$: the next key on the terminal screen, by name, within an
+// optional time limit. The wait is curses' own timed read: no process is forked, as a process that
+// may hold GUI threads must not. Curses gives a character as its bytes; the bytes of a UTF-8
+// character are read together into one key.
 #include "io/screen_keys.h"
 
 #include <wctype.h>
