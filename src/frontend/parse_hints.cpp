@@ -133,7 +133,7 @@ std::optional<std::string> expected_hint(const std::vector<std::string>& expecte
     std::vector<std::string> readable;
     bool has_number = expects(expected, "tFNUM"), has_string = expects(expected, "tSTRING");
     bool value = has_number || has_string;
-    if (has_number && has_string) readable.push_back("a number or a string");
+    if (has_number && has_string) readable.push_back("a value");
     else if (has_number) readable.push_back("a number");
     else if (has_string) readable.push_back("a string");
     else if (expects(expected, "tSYMBOL")) readable.push_back("a name");
@@ -159,12 +159,32 @@ bool only_the_statement_could_end(const std::vector<std::string>& expected) {
                        [](const std::string& name) { return name == "tSEP" || name == "tEOPROG"; });
 }
 
-std::optional<std::string> hint_for(const std::vector<std::string>& expected) {
+// Words that only stand inside a statement or a block (then, to, next), and that nobody would
+// choose as a name: where one of them came instead of a value or a statement, the value or the
+// statement is missing. (step is a name a program would like to use.)
+bool is_part_of_statement(int token) {
+    switch (token) {
+        case tTHEN: case tTO: case tAS: case tUSING: case tREADING: case tWRITING:
+            return true;
+        default:
+            return block_of_word(token).has_value();
+    }
+}
+
+// Whether the word at the error was most likely meant as a name.
+bool meant_as_name(const SeenToken& word, const std::vector<std::string>& expected) {
+    if (!is_reserved_word(word)) return false;
     bool name_fits = expects(expected, "tSYMBOL") || expects(expected, "tSTRSYM");
-    if (is_reserved_word(last_token) && name_fits) return reserved_word_hint(last_token.text, token_before_last.token);
+    bool value_fits = expects(expected, "tFNUM") || expects(expected, "tSTRING");
+    if (name_fits && !value_fits) return true;  // after dim, sub, for: only a name goes there
+    if (is_part_of_statement(word.token)) return false;
+    return name_fits || only_the_statement_could_end(expected);
+}
+
+std::optional<std::string> hint_for(const std::vector<std::string>& expected) {
+    if (meant_as_name(last_token, expected)) return reserved_word_hint(last_token.text, token_before_last.token);
     if (std::optional<std::string> hint = block_hint(last_token.token)) return hint;
-    if (is_reserved_word(last_token) && only_the_statement_could_end(expected))
-        return reserved_word_hint(last_token.text, token_before_last.token);
+    // A word that starts a statement of its own (line input, data, end), used as a variable.
     if (last_token.token == tEQU && is_reserved_word(token_before_last))
         return reserved_word_hint(token_before_last.text, 0);
     return expected_hint(expected);
