@@ -14,6 +14,7 @@
 #include "engine/stack.h"
 #include "engine/symbols.h"
 #include "frontend/library.h"
+#include "frontend/open_blocks.h"
 #include "frontend/scanner.h"
 
 int function_type = 0;
@@ -54,6 +55,7 @@ void reset_compiler() {
     exported = false;
     in_loop = 0;
     missing_endif = missing_next = missing_wend = missing_until = missing_loop = missing_endsub = 0;
+    forget_open_blocks();
     labelcount = 0;
     switch_ids.clear();
     highest_switch_id = 0;

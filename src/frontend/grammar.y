@@ -21,12 +21,15 @@
 // The missing-end report of a construct that the text ends inside.
 #define MISSING_END(count, line, what)                                                        \
     do {                                                                                      \
-        if (count) error(ERROR, format("%d " what "(s) are missing (last at line %d)", count, line)); \
+        if (count) {                                                                          \
+            error(ERROR, format("%d " what "(s) are missing (last at line %d)", count, line));   \
+            hint_block_left_open();                                                           \
+        }                                                                                     \
         YYABORT;                                                                              \
     } while (0)
 %}
 
-%define parse.error simple
+%define parse.error custom
 %define parse.trace
 %union {
     int sep;        // line ends consumed by a separator, -1 at the end of a library
@@ -396,8 +399,7 @@ input: tSYMBOL { with_args(with_tag(add_command(cREAD), 'd'), tileol); named(cPO
     ;
 
 function_definition: export tSUB {
-          missing_endsub++;
-          missing_endsub_line = yylineno;
+          open_block(BlockKind::Sub);
           pushlabel();
           report_missing(WARNING, "do not define a function in a loop or an if-statement");
           if (function_type) {
@@ -429,7 +431,7 @@ function_definition: export tSUB {
       }
     ;
 
-endsub: tENDSUB { missing_endsub--; }
+endsub: tENDSUB { close_block(BlockKind::Sub); }
     | tEOPROG { MISSING_END(missing_endsub, missing_endsub_line, "end-sub"); }
     ;
 
@@ -471,7 +473,7 @@ paramitem: tSYMBOL {
     ;
 
 if_clause: tIF expression { add_command(cDECIDE); storelabel(); pushlabel(); }
-      tTHEN { missing_endif++; missing_endif_line = yylineno; }
+      tTHEN { open_block(BlockKind::If); }
       statement_list { compile_swap(); matchgoto(); compile_swap(); poplabel(); }
       elsif_part else_part { poplabel(); } endif
     ;
@@ -479,7 +481,7 @@ if_clause: tIF expression { add_command(cDECIDE); storelabel(); pushlabel(); }
 short_if: tIF expression { fi_pending++; add_command(cDECIDE); pushlabel(); } statement_list tENDIF { poplabel(); }
     ;
 
-endif: tENDIF { missing_endif--; }
+endif: tENDIF { close_block(BlockKind::If); }
     | tEOPROG { MISSING_END(missing_endif, missing_endif_line, "endif"); }
     ;
 
@@ -496,7 +498,7 @@ else_part: %empty
     | tELSE statement_list
     ;
 
-for_loop: tFOR { missing_next++; missing_next_line = yylineno; } tSYMBOL tEQU {
+for_loop: tFOR { open_block(BlockKind::For); } tSYMBOL tEQU {
           pushname(qualified($3));
           add_command(cRESETSKIPONCE);
           pushgoto();
@@ -530,7 +532,7 @@ step_part: %empty { create_pushdbl(1); }
     | tSTEP expression
     ;
 
-next: tNEXT { missing_next--; }
+next: tNEXT { close_block(BlockKind::For); }
     | tEOPROG { MISSING_END(missing_next, missing_next_line, "next"); }
     ;
 
@@ -546,15 +548,14 @@ next_symbol: %empty { popname(); }
 while_loop: tWHILE {
           add_command(cCONTINUE_HERE);
           create_break_mark(0, 1);
-          missing_wend++;
-          missing_wend_line = yylineno;
+          open_block(BlockKind::While);
           pushgoto();
       }
       '(' expression ')' { add_command(cDECIDE); pushlabel(); } statement_list wend
     ;
 
 wend: tWEND {
-          missing_wend--;
+          close_block(BlockKind::While);
           compile_swap();
           popgoto();
           poplabel();
@@ -567,15 +568,14 @@ wend: tWEND {
 repeat_loop: tREPEAT {
           add_command(cCONTINUE_HERE);
           create_break_mark(0, 1);
-          missing_until++;
-          missing_until_line = yylineno;
+          open_block(BlockKind::Repeat);
           pushgoto();
       }
       statement_list until
     ;
 
 until: tUNTIL '(' expression ')' {
-          missing_until--;
+          close_block(BlockKind::Repeat);
           add_command(cDECIDE);
           popgoto();
           create_break_mark(0, -1);
@@ -587,15 +587,14 @@ until: tUNTIL '(' expression ')' {
 do_loop: tDO {
           add_command(cCONTINUE_HERE);
           create_break_mark(0, 1);
-          missing_loop++;
-          missing_loop_line = yylineno;
+          open_block(BlockKind::Do);
           pushgoto();
       }
       statement_list loop
     ;
 
 loop: tLOOP {
-          missing_loop--;
+          close_block(BlockKind::Do);
           popgoto();
           create_break_mark(0, -1);
           add_command(cBREAK_HERE);
@@ -604,12 +603,14 @@ loop: tLOOP {
     ;
 
 switch_number_or_string: tSWITCH {
+          open_block(BlockKind::Switch);
           push_switch_id();
           add_command(cPUSH_SWITCH_MARK);
           create_break_mark(0, 1);
           add_command(cCONTINUE_CORRECTION);
       }
       number_or_string sep_list case_list default tSEND {
+          close_block(BlockKind::Switch);
           create_break_mark(-1, 0);
           add_command(cBREAK_HERE);
           create_break_mark(0, -1);
@@ -1085,6 +1086,18 @@ gui_string_function: tMESSAGE { create_function(fMESSAGE); }
     ;
 
 %%
+
+// A syntax error: its report, then what most likely went wrong, told from the tokens the parser
+// could have taken there.
+int yyreport_syntax_error(const yypcontext_t* context) {
+    yyerror(YY_("syntax error"));
+    yysymbol_kind_t expected[YYNTOKENS];
+    int count = yypcontext_expected_tokens(context, expected, YYNTOKENS);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.emplace_back(yysymbol_name(expected[i]));
+    hint_after_parse_error(names);
+    return 0;
+}
 
 char* keep_text(const std::string& text) {
     // Names live in a deque so earlier ones keep their addresses.

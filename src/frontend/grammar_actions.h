@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "builtins/function_kinds.h"
 #include "engine/command.h"
@@ -13,6 +14,8 @@
 #include "engine/symbols.h"
 #include "frontend/compiler.h"
 #include "frontend/library.h"
+#include "frontend/open_blocks.h"
+#include "frontend/parse_hints.h"
 #include "frontend/scanner.h"
 
 // Names handed between rules stay valid for the whole compilation.

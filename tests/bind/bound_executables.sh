@@ -379,6 +379,7 @@ compile_error_binds_nothing() {
     errors=$("$vek" -bind target broken.vek 2>&1)
     expect_same "exit code of binding a broken program" 1 $?
     expect_same "reports of binding a broken program" "---Error in broken.vek, line 2: parse error at end of line
+---Info: vek expected a name here
 ---Error: could not bind '$vek' and 'broken.vek' into 'target'" "$errors"
     expect_same "target after binding a broken program" old "$(cat target)"
     "$vek" -bind new broken.vek 2> /dev/null

@@ -1,0 +1,42 @@
+# Checks that every link of a page to a section of a page beside it leads to a heading there:
+#   cmake -DPAGE=docs/index.md -P section_links.cmake
+# A heading's anchor is its text in lower case, without the characters other than letters,
+# digits, blanks, "-" and "_", and with a "-" for each blank ("## 4. A script" is "4-a-script").
+cmake_minimum_required(VERSION 3.22)
+get_filename_component(directory ${PAGE} DIRECTORY)
+file(READ ${PAGE} page)
+# Only the targets are taken, without the "]" before them: a bracket in a list item of CMake's
+# hides the separators after it.
+string(REGEX MATCHALL "\\([A-Za-z0-9/._-]+\\.md#[A-Za-z0-9_-]+\\)" links "${page}")
+if(NOT links)
+    message(FATAL_ERROR "${PAGE}: no links to sections")
+endif()
+
+set(broken)
+foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\(([^#]+)#(.+)\\)$" "\\1" target "${link}")
+    string(REGEX REPLACE "^\\(([^#]+)#(.+)\\)$" "\\2" anchor "${link}")
+    if(NOT DEFINED anchors_${target})
+        if(NOT EXISTS ${directory}/${target})
+            list(APPEND broken "${target} (no such page)")
+            continue()
+        endif()
+        file(READ ${directory}/${target} text)
+        string(REGEX MATCHALL "\n#+ [^\n]*" headings "${text}")
+        set(anchors_${target})
+        foreach(heading IN LISTS headings)
+            string(REGEX REPLACE "^\n#+ " "" heading "${heading}")
+            string(TOLOWER "${heading}" heading)
+            string(REGEX REPLACE "[^a-z0-9 _-]" "" heading "${heading}")
+            string(REPLACE " " "-" heading "${heading}")
+            list(APPEND anchors_${target} "${heading}")
+        endforeach()
+    endif()
+    if(NOT anchor IN_LIST anchors_${target})
+        list(APPEND broken "${target}#${anchor}")
+    endif()
+endforeach()
+if(broken)
+    list(REMOVE_DUPLICATES broken)
+    message(FATAL_ERROR "${PAGE}: links to no section: ${broken}")
+endif()
