@@ -19,6 +19,7 @@
 #include "child_process.h"
 #include "line_diff.h"
 #include "page_examples.h"
+#include "private_runtime.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ bool check(const fs::path& vek, const fs::path& page, const fs::path& directory,
         return true;
     }
     std::string expected_output;
-    golden::ChildResult result = golden::run_child(request_for(vek, directory, example, expected_output));
+    golden::ChildRequest request = request_for(vek, directory, example, expected_output);
+    golden::PrivateRuntimeDirectory runtime(request);
+    golden::ChildResult result = golden::run_child(request);
     std::ostringstream report;
     bool console = example.kind == docs::ExampleKind::console;
     bool passed = console || golden::report_ending(report, result, example.exit_code, TIME_LIMIT_SECONDS);
