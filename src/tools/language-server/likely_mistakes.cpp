@@ -24,10 +24,12 @@ std::size_t edit_distance(const std::string& a, const std::string& b) {
 }
 
 // The assigned variable of the same type whose name is nearest, when one is near enough to be
-// what was meant: at most a third of the name's letters differ.
+// what was meant: one edit in a short name, else two or a third of its letters (two letters
+// swapped are two edits).
 std::string nearest_assigned(const std::string& name, const std::set<std::string>& assigned) {
     std::string best;
-    std::size_t best_distance = std::max<std::size_t>(1, written_name(name).size() / 3) + 1;
+    std::size_t length = written_name(name).size();
+    std::size_t best_distance = (length <= 3 ? 1 : std::max<std::size_t>(2, length / 3)) + 1;
     for (const std::string& candidate : assigned) {
         if ((candidate.back() == '$') != (name.back() == '$')) continue;
         std::size_t distance = edit_distance(written_name(name), written_name(candidate));
