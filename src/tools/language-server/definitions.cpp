@@ -69,7 +69,6 @@ void find_definitions(const ProgramFacts& facts, const std::vector<Library*>& li
         std::string written = written_name(name);
         std::string detail = "sub " + written + ", " + parameters_text(sub.parameters);
         if (sub.library == main) {
-            if (written != written_name(sub.name)) continue;  // the export link of a library's sub
             list.add_here(Definition::SUB, written, sub.line, tSUB, detail);
             if (sub.end_line > 0) list.last().whole = {list.last().whole.start, index.line_range(sub.end_line - 1).end};
         } else {

@@ -42,6 +42,14 @@ std::string word_at(const std::string& text, Position p) {
     return text.substr(start, end - start);
 }
 
+// The definition that the name at a position leads to; null when there is no such name.
+const Definition* definition_named_at(const Analysis& analysis, Position p) {
+    for (const Reference& reference : analysis.references) {
+        if (contains(reference.range, p)) return &analysis.definitions.at(reference.definition);
+    }
+    return nullptr;
+}
+
 int symbol_kind(Definition::Kind kind) {
     switch (kind) {
         case Definition::SUB: return FUNCTION;
@@ -176,11 +184,8 @@ json LanguageServer::hover(const json& params) {
     const Analysis* analysis = analysed(uri);
     if (!analysis) return nullptr;
     Position p = position_of(params.at("position"));
-    for (const Reference& reference : analysis->references) {
-        if (!contains(reference.range, p)) continue;
-        const Definition& d = analysis->definitions.at(reference.definition);
-        return {{"contents", {{"kind", "markdown"}, {"value", "`" + d.name + "`: " + d.detail}}}};
-    }
+    if (const Definition* d = definition_named_at(*analysis, p))
+        return {{"contents", {{"kind", "markdown"}, {"value", "`" + d->name + "`: " + d->detail}}}};
     std::string word = word_at(documents_.at(uri).text, p);
     if (word.empty()) return nullptr;
     auto text = reference_for(word);
@@ -192,15 +197,11 @@ json LanguageServer::definition(const json& params) {
     const std::string uri = params.at("textDocument").at("uri");
     const Analysis* analysis = analysed(uri);
     if (!analysis) return nullptr;
-    Position p = position_of(params.at("position"));
-    for (const Reference& reference : analysis->references) {
-        if (!contains(reference.range, p)) continue;
-        const Definition& d = analysis->definitions.at(reference.definition);
-        if (d.file.empty()) return {{"uri", uri}, {"range", range_json(d.name_range)}};
-        Range target = d.kind == Definition::LIBRARY ? Range{} : d.name_range;
-        return {{"uri", uri_of_path(d.file)}, {"range", range_json(target)}};
-    }
-    return nullptr;
+    const Definition* d = definition_named_at(*analysis, position_of(params.at("position")));
+    if (!d) return nullptr;
+    if (d->file.empty()) return {{"uri", uri}, {"range", range_json(d->name_range)}};
+    Range target = d->kind == Definition::LIBRARY ? Range{} : d->name_range;
+    return {{"uri", uri_of_path(d->file)}, {"range", range_json(target)}};
 }
 
 json LanguageServer::document_symbols(const json& params) {
