@@ -11,3 +11,7 @@ bool isbound(std::string& program);
 bool is_bound_header(std::size_t name_offset);
 // Writes the interpreter with the compiled program and its libraries into `target`.
 bool mybind(const std::string& target);
+
+struct Command;
+// The routine of bind: pops the target name and writes a bound executable.
+void mybind_command(Command* cmd);

@@ -1,6 +1,5 @@
 // The bind statement: binds the running program into the executable its argument names.
 #include "bind/bind.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 
 void mybind_command(Command*) {

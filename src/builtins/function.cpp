@@ -15,7 +15,6 @@
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/math_library.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "gui/bridge/gui_wrappers.h"
 #include "io/screen.h"

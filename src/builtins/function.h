@@ -23,3 +23,6 @@ struct FunctionArguments {
 // into out (which must not be one of the arguments). An error is reported as the function reports
 // it, and the result is then a harmless 0 or "".
 double evaluate_function(int kind, const FunctionArguments& arguments, std::string& out, Command* cmd);
+
+// The routine of a built-in function: pops its arguments, pushes its result.
+void function(Command* cmd);

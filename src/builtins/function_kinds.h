@@ -1,4 +1,4 @@
-// The kinds of built-in functions, numbered as the compiler creates them.
+// The kinds of built-in functions, numbered by their rows in function_kinds.def.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -9,7 +9,27 @@ enum FunctionKind {
 #undef VEK_FUNCTION
 };
 
-constexpr int FUNCTION_KINDS = fDRAW_IMAGE_RECT + 1;
+// One row for each kind, numbered from 0 without a gap, as the tables by kind need them.
+constexpr int FUNCTION_KINDS = [] {
+    int rows = 0;
+#define VEK_FUNCTION(number, kind, result) ++rows;
+#include "builtins/function_kinds.def"
+#undef VEK_FUNCTION
+    return rows;
+}();
+
+namespace function_kinds_checking {
+constexpr bool rows_number_every_kind() {
+    int expected = 0;
+#define VEK_FUNCTION(number, kind, result) \
+    if (number != expected++) return false;
+#include "builtins/function_kinds.def"
+#undef VEK_FUNCTION
+    return true;
+}
+}  // namespace function_kinds_checking
+static_assert(function_kinds_checking::rows_number_every_kind(),
+              "function_kinds.def must number its rows from 0 in order, without a gap");
 
 // The kinds are ordered by their number of arguments: each group marker below a kind adds one.
 constexpr int argument_count(int kind) {

@@ -1,8 +1,8 @@
 // glob(s$, pattern$): whole-string matching with the wildcards ? (one byte) and * (any run).
 #include <string>
 
+#include "builtins/string_commands.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 
 namespace {

@@ -16,7 +16,6 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 
 namespace {

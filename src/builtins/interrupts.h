@@ -12,3 +12,6 @@ bool interrupted();
 // The same at the command the run would have gone on with, for an engine that takes note of the
 // signal only at its jumps, calls and routines.
 [[noreturn]] void report_interrupt_at(Command* next);
+
+// The routine of on interrupt: how the program answers a signal.
+void exception(Command* cmd);

@@ -6,7 +6,6 @@
 #include "builtins/strings.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"

@@ -1,4 +1,4 @@
-// The named values that peek and peek$ read; poke (engine/routines.h) sets some of them.
+// The named values that peek and peek$ read; poke sets some of them.
 #pragma once
 #include <string>
 
@@ -10,3 +10,6 @@ double peek(const std::string& name);
 void peek_text(const std::string& name, const Command* cmd, std::string& out);
 // peek$(group, name): the environment variable name when group is "env" or "environment".
 void peek_named(const std::string& group, const std::string& name, std::string& out);
+
+// The routine of poke: sets an interpreter setting.
+void poke(Command* cmd);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "builtins/result.h"
+#include "builtins/string_commands.h"
 #include "engine/arrays.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
 #include "frontend/library.h"

@@ -5,8 +5,8 @@
 #include "builtins/function_kinds.h"
 #include "builtins/integers.h"
 #include "builtins/result.h"
+#include "builtins/string_commands.h"
 #include "engine/command.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 
 namespace {

@@ -14,7 +14,6 @@
 
 #include "builtins/interrupts.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "io/screen.h"
 #include "io/streams.h"

@@ -10,3 +10,7 @@ int do_system2(const std::string& command);
 void current_date(std::string& out);
 // time$: "%H-%M-%S" of the local time, "-" and the whole seconds the program has run.
 void current_time(std::string& out);
+
+// The routines of wait and bell.
+void mywait();
+void mybell();

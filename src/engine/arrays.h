@@ -6,6 +6,9 @@
 
 #include "engine/memory.h"
 
+struct Command;
+struct Symbol;
+
 // The language allows at most ten indices.
 constexpr int MAX_DIMENSIONS = 10;
 
@@ -32,3 +35,16 @@ inline int to_index(double value) {
 // The offset of the element at the indices (last written first, as the bounds are) in the array's
 // values, or -1 when an index is out of range.
 long long element_offset(const Array& array, const int* indices);
+
+// The routines of arrays.
+void dim(Command* cmd);
+void doarray(Command* cmd);
+void query_array(Command* cmd);
+void pusharrayref(Command* cmd);
+void arraylink(Command* cmd);
+// The steps of arraylink: the check that the subroutine's list has no array of the name (false,
+// having reported it), the caller's array that the popped reference names (null for none), and
+// the new local symbol bound to it (or to an empty placeholder).
+bool array_parameter_is_new(Command* cmd);
+Symbol* caller_array(Command* cmd);
+void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller);

@@ -1,6 +1,7 @@
 #include "engine/command.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -18,29 +19,37 @@ int commandcount = 0;
 Command* docuhead = nullptr;
 int docucount = 0;
 
-const char* const explanation[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) printable,
+// The tables by kind: the rows of command_kinds.def may come in any order.
+constinit const std::array<const char*, COMMAND_KINDS> explanation = [] {
+    std::array<const char*, COMMAND_KINDS> names{};
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) names[number] = printable;
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
-};
+    return names;
+}();
 
-const CommandFlow command_flow[COMMAND_KINDS] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) CommandFlow::flow,
+constinit const std::array<CommandFlow, COMMAND_KINDS> command_flow = [] {
+    std::array<CommandFlow, COMMAND_KINDS> flows{};
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) flows[number] = CommandFlow::flow;
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
-};
+    return flows;
+}();
 
 namespace {
-// The tables above are indexed by kind, so the rows must number the kinds from 0 without a gap.
+// Every kind from 0 to cLAST_COMMAND has exactly one row, so that no table has a hole.
 constexpr bool rows_number_every_kind() {
-    int expected = 0;
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) \
-    if (number != expected++) return false;
+    std::array<int, COMMAND_KINDS> rows{};
+#define VEK_COMMAND(number, kind, printable, routine, flow, control, description) \
+    if (number < 0 || number >= COMMAND_KINDS || rows[number]++) return false;
 #include "engine/command_kinds.def"
 #undef VEK_COMMAND
-    return expected == COMMAND_KINDS;
+    for (int count : rows) {
+        if (count != 1) return false;
+    }
+    return true;
 }
-static_assert(rows_number_every_kind(), "command_kinds.def must list the kinds 0 to cLAST_COMMAND in order");
+static_assert(rows_number_every_kind(), "command_kinds.def must have one row for each kind from 0 to cLAST_COMMAND");
 }  // namespace
 
 namespace {

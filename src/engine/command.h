@@ -1,6 +1,7 @@
 // The compiled program: one linked list of commands, appended by the compiler and walked by the
 // dispatcher.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,7 @@ enum class CommandFlow {
     MARK,   // only moves on
     NONE,   // is not executable
 };
-extern const CommandFlow command_flow[COMMAND_KINDS];
+extern const std::array<CommandFlow, COMMAND_KINDS> command_flow;
 
 // The clear count of the commands outside subroutines, whose cached symbols are never cleared.
 inline const std::uint64_t never_cleared = 0;
@@ -55,7 +56,7 @@ extern Command* lastcmd;
 extern Command* lastref;
 extern Command* current;
 extern int commandcount;
-extern const char* const explanation[COMMAND_KINDS];
+extern const std::array<const char*, COMMAND_KINDS> explanation;
 
 extern Command* docuhead;
 extern int docucount;

@@ -1,8 +1,8 @@
 // data, read and restore: every library reads only its own data items, from its own position.
 #include "engine/command.h"
+#include "engine/data.h"
 #include "engine/diagnostics.h"
 #include "engine/labels.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
@@ -37,27 +37,19 @@ Command* next_data_item(Library* lib) {
 void readdata(Command* cmd) {
     Library* lib = cmd->lib;
     Command* item = next_data_item(lib);
-    if (!item) {
-        error(ERROR, "run out of data items");
-        push_default(cmd->tag);
+    if (item && data_item_is_of(item, cmd->tag)) {
+        if (item->tag == 's') push_string(item->text);
+        else push_number(item->number);
+        pass_data_item(lib, item);
         return;
     }
-    if (item->tag != cmd->tag) {
-        error(ERROR, "type of READ and DATA don't match");
-        push_default(cmd->tag);
-        return;
-    }
-    if (item->tag == 's') push_string(item->text);
-    else push_number(item->number);
-    lib->datapointer = item->nextassoc;
+    error(ERROR, item ? "type of READ and DATA don't match" : "run out of data items");
+    push_default(cmd->tag);
 }
 
 void restore(Command* cmd) {
+    if (restore_resolved(cmd)) return;
     Library* lib = cmd->lib;
-    if (cmd->type == cQRESTORE) {
-        lib->datapointer = cmd->jump;
-        return;
-    }
     Command* position = lib->firstdata;
     if (!cmd->text.empty()) {
         // Labels inside subroutines carry a suffix from the at sign on, so they never match here.

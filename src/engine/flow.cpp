@@ -3,11 +3,12 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
+#include "engine/flow.h"
 #include "engine/jump_targets.h"
 #include "engine/labels.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "frontend/library.h"
 
 namespace {
@@ -106,16 +107,8 @@ void drop_switch() {
 
 void jump(Command* cmd) {
     int type = cmd->type;
-    if (type == cGOSUB || type == cQGOSUB) {
-        StackEntry* e = push();
-        e->kind = stRETADD;
-        e->cmd = cmd;
-    } else if (type == cCALL || type == cQCALL) {
-        StackEntry* e = push();
-        e->kind = stRETADDCALL;
-        e->cmd = cmd;
-        reshufflestack(e);
-    }
+    if (type == cGOSUB || type == cQGOSUB) push_return_address(stRETADD, cmd);
+    else if (type == cCALL || type == cQCALL) reshufflestack(push_return_address(stRETADDCALL, cmd));
     if (type == cQGOTO || type == cQGOSUB || type == cQCALL) {
         current = cmd->jump;
         return;
@@ -181,8 +174,7 @@ void skipper() {
 void findnop() { current = nop_after(current); }
 
 void skiponce(Command* cmd) {
-    if (cmd->tag) current = current->next;
-    cmd->tag = 0;
+    if (disarm_skip_once(cmd)) current = current->next;
 }
 
 void resetskiponce(Command* cmd) { skiponce_of(cmd)->tag = 1; }

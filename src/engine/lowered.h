@@ -14,7 +14,7 @@ struct CallFramePool;
 struct Command;
 
 enum OperationKind : std::uint16_t {
-#define VEK_OPERATION(kind, description) kind,
+#define VEK_OPERATION(kind, effect, target, paths, description) kind,
 #include "engine/operations.def"
 #undef VEK_OPERATION
     OPERATION_KINDS

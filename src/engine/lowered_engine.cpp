@@ -11,28 +11,32 @@
 #include "engine/arrays.h"
 #include "engine/call_frames.h"
 #include "engine/command.h"
+#include "engine/data.h"
 #include "engine/diagnostics.h"
 #include "engine/engine_checks.h"
+#include "engine/flow.h"
 #include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowered.h"
+#include "engine/lowered_listing.h"
 #include "engine/math_library.h"
 #include "engine/operators.h"
+#include "engine/path_counts.h"
 #include "engine/routine_table.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
+
+// A row of operations.def without its case in the dispatcher's switch does not build.
+#pragma GCC diagnostic error "-Wswitch"
 
 double returned_number = 0;
 std::string returned_text;
 
 namespace {
-
-// The smallest normal double: a divisor of smaller magnitude is division by zero (see dblbin).
-constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
 
 // Where an operation's place i is, in the running frame whose block starts at `frame`.
 [[gnu::always_inline]] inline std::uintptr_t address(const Operation* op, int i, std::uintptr_t frame) {
@@ -90,14 +94,6 @@ bool same_place(const Operation& a, int i, const Operation& b, int j) { return a
 // of v with that step.
 bool is_for_pass(const Operation& increment, const Operation& check) {
     return same_place(increment, 0, increment, 1) && same_place(increment, 0, check, 0) && same_place(increment, 2, check, 3);
-}
-
-// Whether a SKIPONCE's command was armed, which it no longer is.
-bool disarm(const Operation* op) {
-    int& armed = op->cmd->tag;
-    if (!armed) return false;
-    armed = 0;
-    return true;
 }
 
 // A jump to a for loop's increment and its check (oFOR_LOOP, oSKIP_ONCE_FOR_LOOP) takes over
@@ -193,6 +189,7 @@ template <typename Element, bool IN_SUBROUTINE>
 // An operation whose array was not found keeps no result: the program stops at that report.
 void array_by_command(const Operation* op, OperationKind kind, const LoweredProgram& program, std::uintptr_t frame,
                       bool keeps_result = true) {
+    VEK_FELL_BACK();
     Command* cmd = op->cmd;
     bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_WRITE_TEXT;
     bool write = kind == oARRAY_WRITE || kind == oARRAY_WRITE_TEXT;
@@ -216,6 +213,7 @@ void array_by_command(const Operation* op, OperationKind kind, const LoweredProg
 // An arithmetic operation that its command computes on the stack (division by zero, a power that
 // is no real number).
 void arithmetic_by_command(const Operation* op, std::uintptr_t frame) {
+    VEK_FELL_BACK();
     push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
     push_number(*reinterpret_cast<const double*>(address(op, 2, frame)));
     current = op->cmd;
@@ -225,6 +223,7 @@ void arithmetic_by_command(const Operation* op, std::uintptr_t frame) {
 
 // A case whose value is of the other kind than the switch's: the command reports it.
 bool case_by_command(const Operation* op, std::uintptr_t frame) {
+    VEK_FELL_BACK();
     if (op->kind == oCASE_BRANCH_TEXT) push_string(*reinterpret_cast<const std::string*>(address(op, 1, frame)));
     else push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
     current = op->cmd;
@@ -264,6 +263,7 @@ void take_returned_value(const Operation* op, std::uintptr_t frame) {
 // A return whose address is not on top: the end's commands report it, with the value returned on
 // the stack.
 void return_by_command(const Operation* op) {
+    VEK_FELL_BACK();
     if (op->small & RETURNS_TEXT) push_string(returned_text);
     else push_number(returned_number);
     current = op->cmd->prev;  // RETVAL
@@ -310,9 +310,7 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
         if (kind == stSTRING) parameter->text = *reinterpret_cast<const std::string*>(at);
         else parameter->value = *reinterpret_cast<const double*>(at);
     }
-    StackEntry* address = push();
-    address->kind = stRETADDCALL;
-    address->cmd = op->cmd;
+    push_return_address(stRETADDCALL, op->cmd);
 }
 
 // A built-in function of the values in an operation's places.
@@ -434,6 +432,18 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
         if (elsewhere()) return op;                              \
         continue;                                                \
     }
+    // Every operation begins here: a debug build traces it when VEK_LOWERED asks for it, the
+    // counting build counts it (path_counts.h); the release build only dispatches.
+#if VEK_TRACING
+#define VEK_TRACE_OPERATION() \
+    if (tracing_operations) trace_operation(program, op)
+#else
+#define VEK_TRACE_OPERATION() ((void)0)
+#endif
+#define VEK_DISPATCH()             \
+    VEK_TRACE_OPERATION();         \
+    VEK_COUNT_OPERATION(op->kind); \
+    switch (op->kind)
 #if VEK_CHECKING
     StackDepthCheck depth_check;
 #endif
@@ -441,7 +451,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 #if VEK_CHECKING
         depth_check.before(op, program);
 #endif
-        switch (op->kind) {
+        VEK_DISPATCH() {
             case oMOVE: number(0) = number(1); ++op; continue;
             case oMOVE_TEXT: text(0) = text(1); ++op; continue;
             case oTAKE_TEXT: text(0).swap(text(1)); ++op; continue;
@@ -454,6 +464,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                     stackhead = top;
                     number(0) = top->value;
                 } else {
+                    VEK_FELL_BACK();
                     current = op->cmd;
                     number(0) = pop(stNUMBER)->value;
                     VEK_AFTER_ROUTINE();
@@ -462,6 +473,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             }
             case oPOP_TEXT: {
+                VEK_FELL_BACK_IF(stackhead->next->kind != stSTRING);
                 current = op->cmd;
                 StackEntry* top = pop(stSTRING);
                 VEK_AFTER_ROUTINE();
@@ -470,6 +482,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             }
             case oDROP:
+                VEK_FELL_BACK_IF(!stackhead->next || !stackhead->next->next);
                 current = op->cmd;
                 pop(stANY);
                 VEK_AFTER_ROUTINE();
@@ -491,18 +504,18 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oMULTIPLY: number(0) = number(1) * number(2); ++op; continue;
             case oDIVIDE: {
                 double divisor = number(2);
-                if (std::fabs(divisor) >= SMALLEST_DIVISOR) [[likely]] number(0) = number(1) / divisor;
+                if (!divides_by_zero(divisor)) [[likely]] number(0) = number(1) / divisor;
                 else arithmetic_by_command(op, frame);
                 ++op;
                 continue;
             }
             case oPOWER: {
                 double base = number(1), exponent = number(2);
-                if ((base == 0 && exponent <= 0) || (base < 0 && exponent != std::trunc(exponent))) {
+                if (power_is_real(base, exponent)) [[likely]] {
+                    number(0) = math_library::pow(base, exponent);
+                } else {
                     arithmetic_by_command(op, frame);
                     VEK_AFTER_ROUTINE();
-                } else {
-                    number(0) = math_library::pow(base, exponent);
                 }
                 ++op;
                 continue;
@@ -578,7 +591,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             VEK_COMPARE_BRANCH(oFOR_BRANCH, !within_for_bounds(number(0), number(1), number(2), number(3)))
 #undef VEK_COMPARE_BRANCH
             case oSKIP_ONCE_FOR_LOOP:
-                if (disarm(op)) {
+                if (disarm_skip_once(op->cmd)) {
                     ++op;
                     continue;
                 }
@@ -587,7 +600,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 if (!take_over_for_pass(op, operations)) VEK_JUMP(op->target);
                 continue;
             case oSKIP_ONCE_FOR_NEXT:
-                if (disarm(op)) {
+                if (disarm_skip_once(op->cmd)) {
                     ++op;
                     continue;
                 }
@@ -614,7 +627,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             case oCLEAN_SWITCHES: clean_switch_entries(op->small, true); ++op; continue;
             case oSKIP_ONCE:
-                if (!disarm(op)) VEK_JUMP(op->target);
+                if (!disarm_skip_once(op->cmd)) VEK_JUMP(op->target);
                 ++op;
                 continue;
             case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
@@ -635,18 +648,18 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oGOSUB:
                 if (op->cmd->type == cGOSUB) {
                     // Its first run: the command resolves itself and pushes its return address.
+                    VEK_FELL_BACK();
                     current = op->cmd;
                     jump(op->cmd);
                     VEK_AFTER_ROUTINE();
                 } else {
-                    StackEntry* address = push();
-                    address->kind = stRETADD;
-                    address->cmd = op->cmd;
+                    push_return_address(stRETADD, op->cmd);
                 }
                 VEK_JUMP(op->target);
             case oRETURN: {
                 StackEntry* address = stackhead->next;
                 if (address->kind != stRETADD) {
+                    VEK_FELL_BACK();
                     run_command(op->cmd);
                     goto stopped;
                 }
@@ -661,8 +674,10 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 VEK_GO_ON(after_command[current->next->sequence]);
             case oCALL_FAST: {
                 const Subroutine& sub = *reinterpret_cast<const Subroutine*>(op->at[0]);
+                VEK_FELL_BACK_IF(op->cmd->type != cQCALL);
                 if (op->cmd->type != cQCALL && !first_call(op->cmd)) goto stopped;
                 if (calls_nested_deepest()) [[unlikely]] {
+                    VEK_FELL_BACK();
                     // The head's commands report it.
                     push_arguments(op, program, sub, frame);
                     current = op->cmd;
@@ -774,9 +789,8 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
 
             case oRESTORE:
-                if (op->cmd->type == cQRESTORE) {
-                    op->cmd->lib->datapointer = op->cmd->jump;
-                } else {
+                if (!restore_resolved(op->cmd)) {
+                    VEK_FELL_BACK();
                     run_command(op->cmd);
                     VEK_AFTER_ROUTINE();
                 }
@@ -791,22 +805,23 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 if (write->kind == (text_item ? oARRAY_WRITE_TEXT : oARRAY_WRITE)) [[likely]] {
                     Library* lib = op->cmd->lib;
                     Command* item = next_data_item(lib);
-                    if (item && item->tag == (text_item ? 's' : 'd')) [[likely]] {
+                    if (item && data_item_is_of(item, text_item ? 's' : 'd')) [[likely]] {
                         if (text_item) {
                             if (std::string* value = element<std::string, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
                                 *value = item->text;
-                                lib->datapointer = item->nextassoc;
+                                pass_data_item(lib, item);
                                 op += 2;
                                 continue;
                             }
                         } else if (double* value = element<double, IN_SUBROUTINE>(write, program, frame)) [[likely]] {
                             *value = item->number;
-                            lib->datapointer = item->nextassoc;
+                            pass_data_item(lib, item);
                             op += 2;
                             continue;
                         }
                     }
                 }
+                VEK_FELL_BACK();
                 [[fallthrough]];
             }
             case oREAD_NUMBER:
@@ -814,11 +829,12 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 Library* lib = op->cmd->lib;
                 Command* item = next_data_item(lib);
                 bool want_text = op->kind == oREAD_TEXT || op->kind == oREAD_ELEMENT_TEXT;
-                if (item && item->tag == (want_text ? 's' : 'd')) [[likely]] {
+                if (item && data_item_is_of(item, want_text ? 's' : 'd')) [[likely]] {
                     if (want_text) text(0) = item->text;
                     else number(0) = item->number;
-                    lib->datapointer = item->nextassoc;
+                    pass_data_item(lib, item);
                 } else {
+                    VEK_FELL_BACK();
                     run_command(op->cmd);
                     if (want_text) text(0).swap(pop(stSTRING)->text);
                     else number(0) = pop(stNUMBER)->value;
@@ -850,6 +866,8 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 stopped:
     if (endreason == END_INTERRUPTED) report_interrupt_at(op->cmd ? op->cmd : current);
     return nullptr;
+#undef VEK_DISPATCH
+#undef VEK_TRACE_OPERATION
 #undef VEK_AFTER_ROUTINE
 #undef VEK_JUMP
 #undef VEK_GO_ON
@@ -859,6 +877,7 @@ stopped:
 }  // namespace
 
 void run_lowered(LoweredProgram& program) {
+    [[maybe_unused]] PathCountsAtEnd counts_at_end;
     Operation* const operations = program.operations.data();
     for (Operation* op = operations; op;) {
         op = program.in_subroutine[static_cast<size_t>(op - operations)] ? run_code<true>(program, op)

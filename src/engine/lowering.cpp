@@ -6,9 +6,10 @@
 #include <algorithm>
 
 #include "engine/call_frames.h"
+#include "engine/flow.h"
 #include "engine/jump_targets.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
 #include "engine/variables.h"
 
@@ -43,15 +44,8 @@ bool Spot::in_frame() const {
            where == Where::STEP_NUMBER || where == Where::STEP_TEXT;
 }
 
-bool transfers_control(const Command* c) {
-    switch (c->type) {
-        case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB: case cRETURN: case cEND: case cEXIT: case cDECIDE:
-        case cSKIPPER: case cFINDNOP: case cANDSHORT: case cORSHORT: case cSKIPONCE: case cBREAK: case cMINOR_BREAK:
-        case cCONTINUE: case cRET_FROM_FUN: case cCLEAN_SWITCH_MARK:
-            return true;
-        case cCLEARREFS: return c->jump != nullptr;  // the end of a subroutine
-        default: return false;
-    }
+bool ends_straight_run(const Command* c) {
+    return transfers_control(c->type) || (c->type == cCLEARREFS && c->jump);  // the end of a subroutine
 }
 
 Lowering::Lowering(LoweredProgram& program) : program_(program) {}
@@ -184,7 +178,7 @@ void Lowering::analyse_prefix(Unit& unit) {
     FrameLayout& layout = unit.sub->frames->layout;
     for (Command* c = unit.body; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
         if (c != unit.body && join_if_any(c)) break;
-        if (transfers_control(c) || command_flow[c->type] == CommandFlow::MARK) break;
+        if (ends_straight_run(c) || command_flow[c->type] == CommandFlow::MARK) break;
         if (c->type != cMAKELOCAL && c->type != cMAKESTATIC) continue;
         int id = c->type == cMAKELOCAL ? name_of(c) : static_local_name(c);
         std::uint64_t key = key_of(id, c->args);
@@ -265,7 +259,9 @@ Join* Lowering::join_if_any(const Command* c) {
 
 void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>& visit) {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
-        switch (c->type) {
+        if (command_control[static_cast<size_t>(c->type)] == CommandControl::ON) continue;
+        using enum ControlCommand;
+        switch (static_cast<ControlCommand>(c->type)) {
             case cGOTO: case cQGOTO: case cGOSUB: case cQGOSUB:
                 visit(Branch::JUMP, c, jump_target(c));
                 break;
@@ -306,7 +302,11 @@ void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>
             case cFINDNOP:
                 visit(Branch::BY_ROUTINE, c, nop_after(c)->next);
                 break;
-            default:
+            // A call goes to a subroutine's head, which find_joins makes a join of its own, and comes
+            // back after itself; a return, an end and a clean of switches lead to no command of
+            // their own unit.
+            case cCALL: case cQCALL: case cEXECUTE: case cEXECUTE2: case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
+            case cRETURN: case cRET_FROM_FUN: case cEND: case cEXIT: case cCLEAN_SWITCH_MARK:
                 break;
         }
     }
@@ -369,15 +369,13 @@ namespace {
 // What an operation's fast path does to the depth of the value stack.
 std::int8_t stack_effect(OperationKind kind) {
     switch (kind) {
-        case oPUSH_NUMBER: case oPUSH_TEXT: case oPUSH_FREE: case oRESUMED_BY_VALUE: case oGOSUB: case oCALL_FAST:
-        case oCALL:
-            return 1;
-        case oPOP_NUMBER: case oPOP_TEXT: case oDROP: case oRESUMED_BY_STACK: case oRETURN: case oRETURN_VALUE:
-        case oRETURN_FROM_CALL: case oLINK_ARRAY:
-            return -1;
-        case oROUTINE: case oFLOW_ROUTINE: case oLEAVE_SWITCHES: case oCLEAN_SWITCHES: return UNKNOWN_EFFECT;
-        default: return 0;
+#define VEK_OPERATION(kind, effect, target, paths, description) \
+    case kind: return effect;
+#include "engine/operations.def"
+#undef VEK_OPERATION
+        case OPERATION_KINDS: break;
     }
+    return UNKNOWN_EFFECT;
 }
 
 }  // namespace
@@ -424,15 +422,17 @@ namespace {
 
 bool goes_to_target(OperationKind kind) {
     switch (kind) {
-        case oJUMP: case oBRANCH_IF_ZERO: case oBRANCH_UNLESS_ZERO: case oBRANCH_UNLESS_LESS: case oBRANCH_UNLESS_GREATER:
-        case oBRANCH_UNLESS_LESS_EQUAL: case oBRANCH_UNLESS_GREATER_EQUAL: case oBRANCH_UNLESS_EQUAL:
-        case oBRANCH_UNLESS_NOT_EQUAL: case oBRANCH_IF_LESS: case oBRANCH_IF_GREATER: case oBRANCH_IF_LESS_EQUAL:
-        case oBRANCH_IF_GREATER_EQUAL: case oBRANCH_IF_EQUAL: case oBRANCH_IF_NOT_EQUAL: case oBRANCH_IF_FALSE:
-        case oBRANCH_IF_TRUE: case oSKIP_ONCE: case oFOR_BRANCH: case oCASE_BRANCH: case oCASE_BRANCH_TEXT: case oGOSUB:
-            return true;
-        default:
-            return false;
+#define VEK_OPERATION(kind, effect, target, paths, description) \
+    case kind: return VEK_TARGET_##target;
+#define VEK_TARGET_BRANCH true
+#define VEK_TARGET_NONE false
+#include "engine/operations.def"
+#undef VEK_OPERATION
+#undef VEK_TARGET_BRANCH
+#undef VEK_TARGET_NONE
+        case OPERATION_KINDS: break;
     }
+    return false;
 }
 
 // Every jump goes straight to where the jumps it leads to go. A for loop's SKIPONCE counts as one

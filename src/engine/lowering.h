@@ -20,6 +20,10 @@
 #include "engine/command.h"
 #include "engine/lowered.h"
 
+// A switch over the ControlCommand kinds that misses one does not build: every kind that leads the
+// run elsewhere is lowered, and its branches are found, by its own name.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace lowering {
 
 // Where an operand is while lowering; finish() turns it into a Place.
@@ -157,8 +161,9 @@ private:
     // by a jump of its own.
     Command* jump_in_unit(const Command* c) const;
 
-    // One command (lowering_commands.cpp).
+    // One command (lowering_commands.cpp); one that leads the run elsewhere by its own kind's name.
     void lower(Command* c);
+    void lower_control(Command* c);
     void lower_push_variable(Command* c, Value value);
     void lower_store(Command* c, Value value);
     void lower_binary(Command* c, OperationKind kind);
@@ -300,7 +305,7 @@ private:
 Spot address_spot(const void* address);
 
 // Commands that end the straight run of a subroutine's body from its head.
-bool transfers_control(const Command* c);
+bool ends_straight_run(const Command* c);
 // The target of a jump that the lowering takes directly: a goto that may reach its label, a break,
 // or a continue that leaves no switch. Null for any other command, or when only the command's
 // routine can report why the jump fails.

@@ -7,7 +7,7 @@
 #include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowering.h"
-#include "engine/routines.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
 
 namespace lowering {
@@ -30,6 +30,10 @@ long list_start(const Stack& stack) {
 }  // namespace
 
 void Lowering::lower(Command* c) {
+    if (command_control[static_cast<size_t>(c->type)] != CommandControl::ON) {
+        lower_control(c);
+        return;
+    }
     switch (c->type) {
         case cLABEL:
             if (shortcut_labels_.count(c)) lower_shortcut_end(c);
@@ -71,23 +75,7 @@ void Lowering::lower(Command* c) {
             return;
         case cFUNCTION: lower_function(c); return;
         case cDOARRAY: lower_array(c, c->tag); return;
-        case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
-            if (names_subroutine(c)) lower_call(c, callee_of(c));
-            else lower_array(c, c->type == cSTRINGFUNCTION_OR_ARRAY ? READ_STRING : READ_NUMBER);
-            return;
-        case cCALL: case cQCALL: lower_call(c, callee_of(c)); return;
         case cREADDATA: lower_read_data(c); return;
-        case cGOTO: case cQGOTO: case cBREAK: case cMINOR_BREAK: lower_jump(c); return;
-        case cCONTINUE: lower_continue(c); return;
-        case cGOSUB: case cQGOSUB: lower_gosub(c); return;
-        case cRETURN:
-            flush();
-            emit(oRETURN, c);
-            reachable_ = false;
-            return;
-        case cDECIDE: lower_decide(c); return;
-        case cANDSHORT: case cORSHORT: lower_shortcut(c); return;
-        case cSKIPONCE: lower_skip_once(c); return;
         case cRESETSKIPONCE: {
             place(emit(oARM_SKIP_ONCE, c), 0, address_spot(&skiponce_of(c)->tag));
             return;
@@ -96,16 +84,12 @@ void Lowering::lower(Command* c) {
         case cFORINCREMENT: lower_for_increment(c); return;
         case cFORCHECK: lower_for_check(c); return;
         case cSWITCH_COMPARE: lower_case_compare(c); return;
-        case cCLEAN_SWITCH_MARK: lower_clean_switch(c); return;
         case cPUSH_SWITCH_MARK: lower_known_routine(c, 0, {Value::OTHER}, oPUSH_SWITCH_MARK); return;
         case cNEXT_CASE: lower_known_routine(c, 1, {Value::OTHER}, oNEXT_CASE); return;
         case cRESTORE: case cQRESTORE:
             flush();
             emit(oRESTORE, c);
             return;
-        case cSKIPPER: lower_flow_routine(c, true); return;
-        case cFINDNOP: lower_flow_routine(c, false); return;
-        case cEXECUTE: case cEXECUTE2: lower_call(c, nullptr); return;
         case cDUPLICATE:
             if (!stack_.empty() && stack_.back().is_virtual() && stack_.back().value == Value::NUMBER) {
                 to_step(stack_.size() - 1);
@@ -134,8 +118,37 @@ void Lowering::lower(Command* c) {
             if (!c->jump && unit_->sub && unit_->sub->clear_count == &c->clear_count) return;
             lower_end(c);
             return;
-        case cPOPSYMLIST: case cRETVAL: case cRET_FROM_FUN: lower_end(c); return;
+        case cPOPSYMLIST: case cRETVAL: lower_end(c); return;
         default: lower_routine(c); return;
+    }
+}
+
+void Lowering::lower_control(Command* c) {
+    using enum ControlCommand;
+    switch (static_cast<ControlCommand>(c->type)) {
+        case cGOTO: case cQGOTO: case cBREAK: case cMINOR_BREAK: lower_jump(c); return;
+        case cCONTINUE: lower_continue(c); return;
+        case cGOSUB: case cQGOSUB: lower_gosub(c); return;
+        case cDECIDE: lower_decide(c); return;
+        case cANDSHORT: case cORSHORT: lower_shortcut(c); return;
+        case cSKIPONCE: lower_skip_once(c); return;
+        case cSKIPPER: lower_flow_routine(c, true); return;
+        case cFINDNOP: lower_flow_routine(c, false); return;
+        case cCALL: case cQCALL: lower_call(c, callee_of(c)); return;
+        case cEXECUTE: case cEXECUTE2: lower_call(c, nullptr); return;
+        case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
+            if (names_subroutine(c)) lower_call(c, callee_of(c));
+            else lower_array(c, c->type == ::cSTRINGFUNCTION_OR_ARRAY ? READ_STRING : READ_NUMBER);
+            return;
+        case cRETURN:
+            flush();
+            emit(oRETURN, c);
+            reachable_ = false;
+            return;
+        case cRET_FROM_FUN: lower_end(c); return;
+        case cCLEAN_SWITCH_MARK: lower_clean_switch(c); return;
+        // Their routines end the run: nothing after them on this path runs.
+        case cEND: case cEXIT: lower_routine(c); return;
     }
 }
 

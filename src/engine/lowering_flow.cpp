@@ -4,7 +4,6 @@
 #include "engine/engine_checks.h"
 #include "engine/jump_targets.h"
 #include "engine/lowering.h"
-#include "engine/routines.h"
 
 namespace lowering {
 

@@ -1,5 +1,4 @@
 // Arithmetic, comparisons and the logical operators with their short-circuit evaluation.
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -7,13 +6,11 @@
 #include "engine/diagnostics.h"
 #include "engine/math_library.h"
 #include "engine/operators.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 
 namespace {
 
-// The smallest normal double: any divisor of smaller magnitude counts as zero.
-constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
+// What a division by zero gives.
 constexpr double LARGEST_DOUBLE = 1.7976931348623157e308;
 
 }  // namespace
@@ -24,7 +21,7 @@ void dblbin(Command* cmd) {
     double result = 0;
     switch (cmd->type) {
         case cDBLDIV:
-            if (std::fabs(right) < SMALLEST_DIVISOR) {
+            if (divides_by_zero(right)) {
                 error(NOTE, format("Division by zero, set to %g", LARGEST_DOUBLE));
                 result = LARGEST_DOUBLE;
             } else {
@@ -32,11 +29,11 @@ void dblbin(Command* cmd) {
             }
             break;
         case cDBLPOW:
-            if ((left == 0 && right <= 0) || (left < 0 && right != std::trunc(right))) {
+            if (power_is_real(left, right)) {
+                result = math_library::pow(left, right);
+            } else {
                 error(ERROR, "result is not a real number");
                 result = 0;
-            } else {
-                result = math_library::pow(left, right);
             }
             break;
         default: result = numeric_result(cmd->type, left, right); break;

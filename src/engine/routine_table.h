@@ -2,6 +2,7 @@
 // dispatcher's switch calls, and what the lowered engine calls for a command it has no operation
 // of its own for.
 #pragma once
+#include <array>
 #include <type_traits>
 
 #include "engine/command.h"
@@ -16,4 +17,7 @@ template <auto routine>
 using Routine = void (*)(Command* cmd);
 // Null for the kinds that only move on (labels and marks); the unexecutable kinds report that they
 // are not implemented.
-extern const Routine routine_of_kind[COMMAND_KINDS];
+extern const std::array<Routine, COMMAND_KINDS> routine_of_kind;
+
+// "Command ... not implemented": the kind has no routine.
+void report_not_implemented(const Command* cmd);

@@ -4,8 +4,8 @@
 
 #include "engine/command.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/streams.h"
-#include "engine/routines.h"
 
 thread_local bool on_interpreter_thread = false;
 int program_state = STATE_STARTING;
@@ -33,9 +33,11 @@ bool (*screen_was_used)() = nullptr;
 int (*open_window_count)() = nullptr;
 void (*screen_end)() = nullptr;
 bool (*execution_host)(int (*execute)(), int& status) = nullptr;
+void (*run_finished)(int exit_code) = nullptr;
 
 int close_run() {
     flush_output();
+    if (run_finished) run_finished(exitcode);
     if (enterkeyflag) {
         std::fputs("---Press RETURN to continue ", stdout);
         std::fflush(stdout);

@@ -56,3 +56,6 @@ extern void (*screen_end)();
 // The GUI host runs a program that may open windows on a thread of its own, as the main thread must
 // run the GUI.
 extern bool (*execution_host)(int (*execute)(), int& status);
+// Told the exit code when the program has finished, before the closing pause: what befalls the
+// GUI from then on does not change how the program ended.
+extern void (*run_finished)(int exit_code);

@@ -82,4 +82,11 @@ inline void push_string(const std::string& text) {
     e->kind = stSTRING;
     e->text = text;
 }
+// The address a return goes back to: after the gosub (stRETADD) or the call (stRETADDCALL).
+[[gnu::always_inline]] inline StackEntry* push_return_address(int kind, Command* from) {
+    StackEntry* e = push();
+    e->kind = kind;
+    e->cmd = from;
+    return e;
+}
 inline double pop_number() { return pop(stNUMBER)->value; }

@@ -3,8 +3,8 @@
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/labels.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
+#include "engine/subroutines.h"
 #include "engine/symbols.h"
 #include "engine/variables.h"
 

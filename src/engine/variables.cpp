@@ -1,7 +1,6 @@
 // Pushing constants and reading and writing variables; each command caches the symbol it found.
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
 #include "engine/variables.h"

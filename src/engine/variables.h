@@ -24,3 +24,20 @@ inline void cache_symbol(Command* cmd, Symbol* symbol) {
 // Points the commands of the body of every subroutine from first on at the clear count of its head;
 // part of linking the run path.
 void link_references(Command* first);
+
+// The routines of the value stack and the variables: constants and variables pushed and popped,
+// locals and statics made, a subroutine's cached symbols dropped.
+void pushdbl(Command* cmd);
+void pushfree();
+void pop_any();
+void pushstr(Command* cmd);
+void pushdblsym(Command* cmd);
+void popdblsym(Command* cmd);
+void pushstrsym(Command* cmd);
+void popstrsym(Command* cmd);
+void pushstrptr(Command* cmd);
+void makelocal(Command* cmd);
+// The check of makelocal: false, having reported it, when the subroutine's list has the name.
+bool local_is_new(Command* cmd);
+void makestatic(Command* cmd);
+void clearrefs(Command* cmd);

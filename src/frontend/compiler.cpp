@@ -11,7 +11,6 @@
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/labels.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
 #include "frontend/library.h"

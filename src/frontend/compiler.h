@@ -56,3 +56,6 @@ void create_docu_array();
 
 // Resets the compile-time state before the main parse.
 void reset_compiler();
+
+// The routine of compile: pops a program text and appends its commands.
+void compile();

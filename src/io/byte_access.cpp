@@ -4,8 +4,8 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/standard_input.h"
 #include "io/stream_table.h"
 #include "io/streams.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/command.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
 #include "io/current_stream.h"
+#include "io/io_commands.h"
 #include "io/peek_poke.h"
 #include "io/standard_input.h"
 #include "io/stream_table.h"

@@ -8,9 +8,9 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/peek_poke.h"
 #include "io/stream_table.h"
 

@@ -1,23 +1,21 @@
 // The terminal screen: started by the first 'clear screen', it takes over printing and line input
 // on the standard stream, positions the cursor, and steps aside for diagnostics and shell commands.
 #include <algorithm>
-#include <climits>
 #include <string>
 
-#include "builtins/interrupts.h"
 #include "builtins/integers.h"
+#include "builtins/interrupts.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/run_state.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/screen.h"
 #include "io/screen_state.h"
+#include "io/screen_text.h"
 #include "io/streams.h"
 
 namespace {
 
-// The longest line that input takes from the screen, as from standard input.
-constexpr int LINE_CAPACITY = 9999;
 // How long a lone escape byte waits for the rest of a key's sequence. Curses' own second is felt
 // as lag when a game reads the escape key; a sequence arrives within a few milliseconds even
 // over a slow connection.
@@ -63,21 +61,6 @@ bool curinit() {
     return true;
 }
 
-// The cursor is hidden while the program draws; a user typing a line needs to see where.
-class VisibleCursor {
-public:
-    VisibleCursor() {
-        leaveok(stdscr, FALSE);
-        curs_set(1);
-    }
-    ~VisibleCursor() {
-        curs_set(0);
-        leaveok(stdscr, TRUE);
-    }
-    VisibleCursor(const VisibleCursor&) = delete;
-    VisibleCursor& operator=(const VisibleCursor&) = delete;
-};
-
 }  // namespace
 
 bool screen_active() { return active; }
@@ -105,7 +88,7 @@ void mymove() {
 }
 
 void screen_add_text(std::string_view text) {
-    waddnstr(stdscr, text.data(), static_cast<int>(std::min<size_t>(text.size(), INT_MAX)));
+    add_screen_text(text);
     wrefresh(stdscr);
 }
 
@@ -119,24 +102,4 @@ void screen_newline() {
         wmove(stdscr, row + 1, 0);
     }
     wrefresh(stdscr);
-}
-
-std::string screen_read_line() {
-    static char buffer[LINE_CAPACITY + 1];
-    int result;
-    {
-        VisibleCursor cursor;
-        do {
-            result = wgetnstr(stdscr, buffer, LINE_CAPACITY);
-        } while (result == KEY_RESIZE);
-    }
-    // Curses echoes the closing line feed itself, scrolling on the last row; where it has not,
-    // the cursor still stands behind the typed text.
-    if (getcurx(stdscr) != 0) screen_newline();
-    else wrefresh(stdscr);
-    if (result == ERR) {
-        if (!interrupted()) error(ERROR, "could not read a line from the terminal");
-        return std::string();
-    }
-    return std::string(buffer);
 }

@@ -5,8 +5,8 @@
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
 #include "engine/stack.h"
+#include "io/io_commands.h"
 #include "io/screen.h"
 #include "io/screen_state.h"
 

@@ -3,12 +3,16 @@
 // Curses otherwise defines pseudo-functions such as clear() and move() as macros, which would
 // rewrite std::string::clear() and the like in every file that includes this one.
 #define NCURSES_NOMACROS
+// The wide-character functions: cells hold characters, not bytes.
+#define NCURSES_WIDECHAR 1
 #include <curses.h>
 
 #include <string_view>
 
 // Starts curses on the terminal, once it is known that curses can drive it; reports why not.
 bool start_terminal();
+// Makes Ctrl-Z suspend the program on the calling thread, the one that drives the screen.
+void suspend_on_this_thread();
 
 // False, after reporting "need to call 'clear screen' first", while the screen is not active.
 bool screen_ready();

@@ -2,11 +2,13 @@
 // terminal; the checks made first turn each reason into an error at the statement's line.
 #include "io/screen_state.h"
 
+#include <locale.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "engine/c_locale.h"
 #include "engine/diagnostics.h"
 
 // Last: the terminal description defines short lower-case macros (lines, columns, bell, ...).
@@ -34,9 +36,21 @@ bool terminal_usable() {
     return addressable || refuse(format("terminal type '%s' cannot position the cursor", type));
 }
 
+// The screen reads the program's texts as UTF-8, whatever the user's locale: curses decodes,
+// measures and writes characters by the character type of the thread's locale. Only that part
+// changes; numbers, dates and everything else stay the C locale's.
+bool use_utf8_characters() {
+    static const locale_t screen_locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", duplocale(c_locale()));
+    if (screen_locale == static_cast<locale_t>(0)) return refuse("the locale C.UTF-8 is not installed");
+    uselocale(screen_locale);
+    return true;
+}
+
 }  // namespace
 
 bool start_terminal() {
-    if (!terminal_usable()) return false;
-    return newterm(nullptr, stdout, stdin) || refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
+    if (!terminal_usable() || !use_utf8_characters()) return false;
+    if (!newterm(nullptr, stdout, stdin)) return refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
+    suspend_on_this_thread();
+    return true;
 }

@@ -71,6 +71,32 @@ private slots:
         QCOMPARE(box->horizontalHeader()->count(), 2);
     }
 
+    // A row number that names no row makes one: at the top below 1, else at the end. The row
+    // made has its own height, and the others keep theirs.
+    void rows_made_by_number_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("row 0 comes first") << 0 << QStringList({"new", "first", "second"});
+        QTest::newRow("a row below 0 too") << -5 << QStringList({"new", "first", "second"});
+        QTest::newRow("an existing row is set") << 2 << QStringList({"first", "new"});
+        QTest::newRow("one past the last comes last") << 3 << QStringList({"first", "second", "new"});
+        QTest::newRow("far past the last too") << 99 << QStringList({"first", "second", "new"});
+    }
+    void rows_made_by_number() {
+        QFETCH(int, row);
+        QFETCH(QStringList, names);
+        ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "first");
+        ColumnBoxAdd(*gui.app, "box", 1, 2, 20, "second");
+        ColumnBoxAdd(*gui.app, "box", 1, row, 30, "new");
+        bool made = names.size() == 3;  // else row 2 was set, and keeps its height
+        QStringList shown;
+        for (int number = 1; number <= ColumnBoxCount(*gui.app, "box"); ++number) {
+            shown << QString::fromStdString(ColumnBoxGet(*gui.app, "box", 1, number));
+            QCOMPARE(box->rowHeight(number - 1), made && shown.last() == "new" ? 30 : 20);
+        }
+        QCOMPARE(shown, names);
+    }
+
     // A column added after a row was made shows nothing in it until its cell is set.
     void columns_added_later() {
         ColumnBoxAdd(*gui.app, "box", 1, 1, 20, "old");
@@ -113,6 +139,73 @@ private slots:
         QCOMPARE(gui.app->GetMessageString(), std::string());
     }
 
+    // Home and End go to the first and the last row, and queue what a list box queues.
+    void home_and_end_go_to_the_first_and_last_rows_data() {
+        QTest::addColumn<int>("clicked");  // -1: no row is selected
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<std::string>("messages");
+        QTest::newRow("home") << 2 << int(Qt::Key_Home) << 0 << std::string("box:_Select:1|");
+        QTest::newRow("end") << 1 << int(Qt::Key_End) << 4 << std::string("box:_Select:5|");
+        QTest::newRow("end without a selection") << -1 << int(Qt::Key_End) << 4 << std::string("box:_Select:5|");
+        QTest::newRow("home on the first row") << 0 << int(Qt::Key_Home) << 0 << std::string();
+    }
+    void home_and_end_go_to_the_first_and_last_rows() {
+        QFETCH(int, clicked);
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        QFETCH(std::string, messages);
+        fill(5);
+        box->setFocus();
+        if (clicked >= 0) click_row(clicked);
+        gui.app->GetMessageString();
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(box->selectionModel()->selectedRows().value(0).row(), selected);
+        QCOMPARE(gui.app->GetMessageString(), messages);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(gui.app->GetMessageString(), "box:_Invoke:" + std::to_string(selected + 1) + "|");
+    }
+
+    // What the user chose and invoked comes to message$ with the row's number when the program
+    // reads it, after the program has changed the rows; the program's changes queue nothing.
+    void waiting_texts_follow_their_row_data() {
+        // The third row's number.
+        change_rows({{"a row added at the top", 4},
+                     {"a row added at the end", 3},
+                     {"a row removed before it", 2},
+                     {"a row removed after it", 3},
+                     {"its row removed", 0},
+                     {"the rows cleared", 0}});
+    }
+    void waiting_texts_follow_their_row() {
+        QFETCH(int, change);
+        QFETCH(int, position);
+        VekInterface& app = *gui.app;
+        const std::function<void()> changes[] = {
+            [&] { ColumnBoxAdd(app, "box", 1, 0, 20, "new"); },
+            [&] { ColumnBoxAdd(app, "box", 1, 9, 20, "new"); },
+            [&] { ColumnBoxRemove(app, "box", 1); },
+            [&] { ColumnBoxRemove(app, "box", 4); },
+            [&] { ColumnBoxRemove(app, "box", 3); },
+            [&] { FileBoxClear(app, "box"); },
+        };
+        fill(4);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, row_centre(2));
+        changes[change]();
+        QCOMPARE(gui.app->GetMessageString(), waiting_texts("box", position));
+    }
+
+    // A selected row that the program removes leaves no row selected, and nothing is queued.
+    void removing_the_selected_row_selects_no_other() {
+        fill(2);
+        ColumnBoxSelect(*gui.app, "box", 1);
+        ColumnBoxRemove(*gui.app, "box", 1);
+        QCOMPARE(gui.app->GetMessageString(), std::string());
+        QVERIFY(box->selectionModel()->selectedRows().isEmpty());
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(gui.app->GetMessageString(), std::string());
+    }
+
     void the_program_selects_and_scrolls() {
         fill(200);
         ColumnBoxSelect(*gui.app, "box", 150);
@@ -143,6 +236,35 @@ private slots:
         // The last column shown stays.
         drag(titles, QPoint(titles->sectionViewportPosition(1) + 30, 5), QPoint(titles->sectionViewportPosition(1) + 30, 200));
         QVERIFY(!titles->isSectionHidden(1));
+    }
+
+    // A hidden column takes no space: the columns shown are side by side from the left, and a
+    // column shown again has its width back.
+    void hidden_columns_take_no_space_data() {
+        QTest::addColumn<bool>("from_the_menu");  // else by dragging its title off the titles
+        QTest::addColumn<int>("hidden");
+        QTest::newRow("the first, from the menu") << true << 0;
+        QTest::newRow("the last, from the menu") << true << 1;
+        QTest::newRow("the first, dragged off") << false << 0;
+    }
+    void hidden_columns_take_no_space() {
+        QFETCH(bool, from_the_menu);
+        QFETCH(int, hidden);
+        QHeaderView* titles = box->horizontalHeader();
+        int shown = 1 - hidden, shown_width = titles->sectionSize(shown), hidden_width = titles->sectionSize(hidden);
+        QString title = titles->model()->headerData(hidden, Qt::Horizontal).toString();
+        if (from_the_menu) choose_from_title_menu(titles, title);
+        else {
+            QPoint on_title(titles->sectionViewportPosition(hidden) + 30, 5);
+            drag(titles, on_title, on_title + QPoint(0, 200));
+        }
+        QVERIFY(titles->isSectionHidden(hidden));
+        QCOMPARE(titles->length(), shown_width);
+        QCOMPARE(titles->sectionViewportPosition(shown), 0);
+        QCOMPARE(titles->logicalIndexAt(shown_width + 5), -1);
+        choose_from_title_menu(titles, title);
+        QCOMPARE(titles->sectionSize(hidden), hidden_width);
+        QCOMPARE(titles->length(), shown_width + hidden_width);
     }
 
     void user_shows_and_hides_columns_from_the_titles() {

@@ -1,6 +1,9 @@
 // Box, tab, split and stack views and scroll bars on the offscreen platform: the views they make
 // and register, what the user's clicks and drags change, what the program reads back, and what
 // removing pages and views takes out of the registry.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -8,6 +11,13 @@
 
 #include "gui/containers/box_frame.h"
 #include "gui/containers/containers_operations.h"
+#include "gui/controls/button_operations.h"
+#include "gui/controls/option_operations.h"
+#include "gui/controls/text_control_operations.h"
+#include "gui/drawing/drawing_operations.h"
+#include "gui/lists/list_box_operations.h"
+#include "gui/text/text_operations.h"
+#include "gui/text/vek_text.h"
 #include "gui/windows/view_operations.h"
 #include "gui_test_support.h"
 
@@ -23,13 +33,47 @@ private slots:
     void cleanup() { gui.close(); }
 
     void box_view_holds_its_inner_view_inside_the_border() {
-        BoxView(*app, {100, 100, 300, 300}, "box", "Settings", 2, "Main");
+        BoxView(*app, {100, 100, 300, 300}, "box", "", 2, "Main");
         auto* box = main->findChild<BoxFrame*>("bbox");
         QVERIFY(box);
-        QCOMPARE(box->label(), QString("Settings"));
         VekView* inner = app->find_view("box");
         QCOMPARE(inner->parentWidget(), box);
         QCOMPARE(inner->geometry(), QRect(QPoint(5, 10), QPoint(195, 195)));
+    }
+
+    // As the user sees a box with a label: the label stands in the border's top line, the inner
+    // view (painted black all over) lies inside the border and below the label, and nothing
+    // covers the border or the label.
+    void box_label_stands_in_the_top_line_above_the_inner_view_data() {
+        QTest::addColumn<int>("border");
+        QTest::newRow("plain") << 1;
+        QTest::newRow("fancy") << 2;
+    }
+    void box_label_stands_in_the_top_line_above_the_inner_view() {
+        QFETCH(int, border);
+        BoxView(*app, {10, 10, 209, 149}, "box", "Highlight colour", border, "Main");
+        auto* box = main->findChild<BoxFrame*>("bbox");
+        QCOMPARE(box->label(), QString("Highlight colour"));
+        DrawRect(*app, {0, 0, 500, 500}, "box");
+        QImage image = box->grab().toImage();
+        QColor background = box->palette().color(QPalette::Window);
+        QRect inner = app->find_view("box")->geometry();
+        QRect label = box->findChild<QLabel*>()->geometry();
+        int line = label.center().y();
+        QVERIFY(line > 0 && line < inner.top());
+        QVERIFY(inner.left() > 1 && inner.right() < image.width() - 2 && inner.bottom() < image.height() - 2);
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) QCOMPARE(image.pixelColor(x, y), QColor(Qt::black));
+        // The top line runs right of the label, at the label's middle; the label's text is drawn
+        // across that line, in the label's colour, not the border's.
+        auto drawn = [&](int x, int y) { return image.pixelColor(x, y) != background || image.pixelColor(x, y + 1) != background; };
+        QVERIFY(drawn(image.width() - 10, line));
+        QVERIFY(drawn(2, line));
+        QVERIFY(!drawn(image.width() - 10, line + 3));
+        int text_pixels = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) text_pixels += qGray(image.pixel(x, y)) < 100;
+        QVERIFY(text_pixels > 20);
     }
 
     // The border as drawn on the left and at the bottom: no border shows the box's background there.
@@ -107,6 +151,86 @@ private slots:
         QCOMPARE(TabViewGet(*app, "tabs"), 2);
         QVERIFY(app->find_view("tabs2")->isVisible());
         QCOMPARE(app->GetMessageString(), std::string());
+    }
+
+    // Ctrl+Tab shows the next page and Ctrl+Shift+Tab the one before, wherever in the tab view
+    // the focus is: in a control on a page, on the tabs after a click, or where the program put it.
+    void ctrl_tab_turns_the_pages_data() {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("a text control on a page") << 0 << 1;
+        QTest::newRow("the text editor on a page") << 1 << 1;
+        QTest::newRow("a drawing view on a page") << 2 << 1;
+        QTest::newRow("the tabs, after a click on one") << 3 << 2;
+        QTest::newRow("the tab view, given by the program") << 4 << 1;
+    }
+    void ctrl_tab_turns_the_pages() {
+        QFETCH(int, focus);
+        QFETCH(int, shown);
+        QTabBar* bar = three_tabs();
+        CreateTextControl(*app, {10, 10, 200, 30}, "name", "Name:", "", "tabs1");
+        TextEdit(*app, {10, 40, 200, 100}, "notes", 0, "tabs1");
+        View(*app, {210, 10, 280, 100}, "canvas", "tabs1");
+        QVERIFY(gui.activate());
+        const std::function<void()> give_focus[] = {
+            [&] { SetOption(*app, "name", "focus", 1); },
+            [&] { QTest::mouseClick(find_editor(*app, "notes"), Qt::LeftButton); },
+            [&] { QTest::mouseClick(app->find_view("canvas"), Qt::LeftButton); },
+            [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center()); },
+            [&] { SetOption(*app, "tabs", "focus", 1); },
+        };
+        give_focus[focus]();
+        QCOMPARE(TabViewGet(*app, "tabs"), shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(TabViewGet(*app, "tabs"), shown + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(TabViewGet(*app, "tabs"), shown);
+        QCOMPARE(find_editor(*app, "notes")->toPlainText(), QString());
+    }
+
+    // With the focus on the tabs, the arrows move a mark from tab to tab, round at the ends, and
+    // Enter or space shows the marked tab's page; the mark is a line under the tab's label.
+    void arrows_mark_a_tab_and_enter_shows_it_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("none") << QList<int>{} << 1 << 1;
+        QTest::newRow("right marks the next") << QList<int>{Qt::Key_Right} << 2 << 1;
+        QTest::newRow("up marks the next") << QList<int>{Qt::Key_Up} << 2 << 1;
+        QTest::newRow("left from the first marks the last") << QList<int>{Qt::Key_Left} << 3 << 1;
+        QTest::newRow("down marks the one before") << QList<int>{Qt::Key_Down} << 3 << 1;
+        QTest::newRow("right from the last marks the first")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 1 << 1;
+        QTest::newRow("Enter shows the marked") << QList<int>{Qt::Key_Right, Qt::Key_Return} << 2 << 2;
+        QTest::newRow("space shows the marked") << QList<int>{Qt::Key_Left, Qt::Key_Space} << 3 << 3;
+    }
+    void arrows_mark_a_tab_and_enter_shows_it() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, marked);
+        QFETCH(int, shown);
+        QTabBar* bar = three_tabs();
+        QVERIFY(gui.activate());
+        SetOption(*app, "tabs", "focus", 1);
+        for (int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(marked_tab(bar), marked);
+        QCOMPARE(TabViewGet(*app, "tabs"), shown);
+    }
+
+    // A click on another tab shows it and takes the mark away; so does the focus going elsewhere.
+    void clicks_and_leaving_take_the_mark_away() {
+        QTabBar* bar = three_tabs();
+        CreateButton(*app, {10, 10, 100, 30}, "OK", "OK", "tabs1");
+        QVERIFY(gui.activate());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(marked_tab(bar), 1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(TabViewGet(*app, "tabs"), 3);
+        QCOMPARE(marked_tab(bar), 0);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(marked_tab(bar), 1);
+        TabSet(*app, "tabs", 1);
+        SetOption(*app, "OK", "focus", 1);
+        QCOMPARE(marked_tab(bar), 0);
     }
 
     void removing_a_tab_unregisters_its_page_and_what_is_in_it() {
@@ -223,6 +347,43 @@ private slots:
         QCOMPARE(app->GetMessageString(), std::string());
     }
 
+    // The views inside that the containers name: the scroll_list around a list, tree or editor
+    // made with scroll bars, whose bars the scroll bar statements read and set, and the tab view's
+    // view container, which holds the pages.
+    void named_inner_views() {
+        CreateListBox(*app, {10, 10, 109, 59}, "lb", 1, "Main");
+        for (int item = 1; item <= 30; ++item) ListboxAdd(*app, "lb", "item " + std::to_string(item));
+        ListboxSelect(*app, "lb", 30);
+        auto* list = main->findChild<QListWidget*>("lb");
+        QVERIFY(ScrollbarGet(*app, "scroll_list", "Vertical") > 0);
+        QCOMPARE(ScrollbarGet(*app, "scroll_list", "Vertical"), list->verticalScrollBar()->value());
+        ScrollbarSet(*app, "scroll_list", "Vertical Position", 0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(failure_of([&] { ScrollbarGet(*app, "scroll_list", "Horizontal"); }), QString("SCROLLBAR is not valid!"));
+        SetOption(*app, "scroll_list", "focus", 1);
+        QCOMPARE(gui.window->focusWidget(), list);
+        Tab(*app, {120, 10, 290, 190}, "tabs", "", "Main");
+        TabAdd(*app, "tabs", "One");
+        QCOMPARE(app->find_view("tabs1")->parentWidget(), app->find_any("view container"));
+        SetOption(*app, "view container", "anything", 255, 0, 0);
+        QCOMPARE(app->find_any("view container")->palette().color(QPalette::Window), QColor(Qt::red));
+    }
+
+    // Scroll bars go only around a view that lies directly in a registered view: a list made
+    // with scroll bars lies in its scroll_list, one without them directly in the window's view.
+    void scroll_bars_around_lists_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("list without bars") << 0 << QString();
+        QTest::newRow("list with a vertical bar") << 1 << QString("\"lb\" is not of type VIEW");
+    }
+    void scroll_bars_around_lists() {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        CreateListBox(*app, {10, 10, 109, 59}, "lb", type, "Main");
+        QCOMPARE(failure_of([&] { Scrollbar(*app, "more", 1, "lb"); }), message);
+    }
+
     void scroll_bar_failures_data() {
         failure_rows({
             {"no bar of that direction", "SCROLLBAR is not valid!"},
@@ -284,6 +445,24 @@ private slots:
     }
 
 private:
+    // A tab view "tabs" in the window's view with the tabs One, Two and Three.
+    QTabBar* three_tabs() {
+        Tab(*app, {10, 10, 290, 190}, "tabs", "", "Main");
+        for (const char* label : {"One", "Two", "Three"}) TabAdd(*app, "tabs", label);
+        return main->findChild<QTabWidget*>("tabs")->tabBar();
+    }
+
+    // The tab, from 1, with the focus mark under its label as drawn; 0 for none.
+    static int marked_tab(QTabBar* bar) {
+        QImage drawn = bar->grab().toImage();
+        QColor mark = bar->palette().color(QPalette::Highlight);
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            QRect frame = bar->tabRect(tab);
+            if (drawn.pixelColor(frame.center().x(), frame.bottom() - 3) == mark) return tab + 1;
+        }
+        return 0;
+    }
+
     GuiFixture gui;
     VekInterface* app = nullptr;
     VekView* main = nullptr;

@@ -13,6 +13,7 @@
 #include "gui/controls/button_operations.h"
 #include "gui/controls/option_operations.h"
 #include "gui/controls/text_control_operations.h"
+#include "gui/input/input_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_fixture.h"
 
@@ -131,6 +132,70 @@ private slots:
         TextControl(*gui.app, "tc", std::string("set by the program"));
         QCOMPARE(gui.messages(), "");
         QCOMPARE(TextControlGet(*gui.app, "tc"), "set by the program");
+    }
+
+    // What the user does to a text control holding "Ada", and what reaches message$: t types "!",
+    // e presses Enter, l goes into the field and leaves it; s and c are the program's own set and
+    // clear.
+    void text_control_commits_on_enter_or_on_leaving_a_change_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("queued");
+        QTest::newRow("Enter after typing") << "te" << "tc:Ada!|";
+        QTest::newRow("Enter without typing") << "e" << "tc:Ada|";
+        QTest::newRow("leaving after typing") << "tl" << "tc:Ada!|";
+        QTest::newRow("leaving without typing") << "l" << "";
+        QTest::newRow("leaving after Enter") << "tel" << "tc:Ada!|";
+        QTest::newRow("leaving twice after one change") << "tll" << "tc:Ada!|";
+        QTest::newRow("typing after leaving") << "tltl" << "tc:Ada!|tc:Ada!!|";
+        QTest::newRow("leaving after the program's set") << "tsl" << "";
+        QTest::newRow("leaving after the program's clear") << "cl" << "";
+        QTest::newRow("typing after the program's clear") << "ctl" << "tc:!|";
+        QTest::newRow("Enter after the program's set") << "se" << "tc:set|";
+    }
+    void text_control_commits_on_enter_or_on_leaving_a_change() {
+        QFETCH(QString, steps);
+        QFETCH(QString, queued);
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "tc", "Name:", "Ada", "Main");
+        CreateButton(*gui.app, {10, 50, 59, 69}, "other", "Other", "Main");
+        QVERIFY(gui.activate());
+        auto* edit = gui.widget("tc")->findChild<QLineEdit*>();
+        for (QChar step : steps) {
+            if (step == 's') TextControl(*gui.app, "tc", std::string("set"));
+            if (step == 'c') TextControl(*gui.app, "tc");
+            if (step == 's' || step == 'c') continue;
+            edit->setFocus();
+            if (step == 't') QTest::keyClicks(edit, "!");
+            if (step == 'e') QTest::keyClick(edit, Qt::Key_Return);
+            if (step == 'l') gui.widget("other")->setFocus();
+        }
+        QCOMPARE(QString::fromStdString(gui.messages()), queued);
+    }
+
+    // Tab and Shift+Tab go through the controls in the order they were made, in views inside
+    // views, and pass over the drawing views; a drawing view that has the focus keeps Tab.
+    void tab_moves_between_controls() {
+        View(*gui.app, {0, 100, 299, 199}, "form", "Main");
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "first", "First:", "", "Main");
+        CreateTextControl(*gui.app, {10, 10, 209, 34}, "second", "Second:", "", "form");
+        CreateButton(*gui.app, {10, 50, 109, 79}, "OK", "OK", "form");
+        QVERIFY(gui.activate());
+        QWidget* first = gui.widget("first")->findChild<QLineEdit*>();
+        QWidget* second = gui.widget("second")->findChild<QLineEdit*>();
+        QWidget* button = gui.widget("OK");
+        auto press_tab = [](Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            return QApplication::focusWidget();
+        };
+        SetOption(*gui.app, "first", "focus", 1);
+        QCOMPARE(press_tab(), second);
+        QCOMPARE(press_tab(), button);
+        QCOMPARE(press_tab(), first);
+        QCOMPARE(press_tab(Qt::ShiftModifier), button);
+        QCOMPARE(press_tab(Qt::ShiftModifier), second);
+        SetOption(*gui.app, "form", "focus", 1);
+        QTest::keyPress(gui.widget("form"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), gui.widget("form"));
+        QCOMPARE(KeyboardMessages(*gui.app, "form"), "tab");
     }
 
     void text_control_that_goes_commits_nothing() {

@@ -14,6 +14,7 @@
 #include "gui/app/gui_handlers.h"
 #include "gui/app/posted_calls.h"
 #include "gui/app/vek_interface.h"
+#include "gui/controls/option_operations.h"
 #include "gui/drawing/drawing_operations.h"
 #include "gui/drawing/image_loader.h"
 #include "gui/drawing/pen_pattern.h"
@@ -346,6 +347,23 @@ private slots:
         QCOMPARE(label->parentWidget(), view);
         CreateText(*app, 0, 0, "<b>", "<b>bold</b>", "Main");
         QCOMPARE(app->find_control<QLabel>("<b>", "TEXT")->textFormat(), Qt::PlainText);
+    }
+
+    // A label is no control, but "label" gives it a new text, and it grows to the text's width.
+    void text_labels_take_a_new_text() {
+        CreateText(*app, 10, 20, "label", "Short", "Main");
+        auto* label = app->find_control<QLabel>("label", "TEXT");
+        int short_width = label->width();
+        SetOption(*app, "label", "label", "A much longer text");
+        QCOMPARE(label->text(), QString("A much longer text"));
+        QCOMPARE(label->geometry().topLeft(), QPoint(10, 20));
+        QVERIFY(label->width() > label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->width() > short_width);
+        // It keeps its new size when the window grows.
+        int long_width = label->width();
+        WindowSet(*app, "ResizeTo", 399, 299, "Main");
+        QCOMPARE(label->width(), long_width);
+        QCOMPARE(failure_of([&] { SetOption(*app, "label", "enabled", 0); }), QString("\"label\" is not of type CONTROL"));
     }
 
     // A drawing statement goes without waiting once an operation found its view, until views

@@ -4,8 +4,10 @@
 # Usage: fifo_program.sh VEK
 set -u
 vek=$1
-fifo=$(mktemp -u) && mkfifo "$fifo" || exit 1
-trap 'rm -f "$fifo"' EXIT
+fifo=$(mktemp -u) && mkfifo "$fifo" && runtime=$(mktemp -d) || exit 1
+trap 'rm -rf "$fifo" "$runtime"' EXIT
+# A runtime directory of its own: another run of this test elsewhere uses the same signature.
+export XDG_RUNTIME_DIR="$runtime"
 printf '%s\n' '// MIMETYPE "application/x-vnd.vek-test-fifo"' \
     'window open 0,0 to 99,99, "Main", "Main"' \
     'print message send "application/x-vnd.vek-test-fifo", "through the fifo"' \

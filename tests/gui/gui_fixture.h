@@ -4,8 +4,10 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gui/app/gui_error.h"
 #include "gui/app/vek_interface.h"
@@ -33,6 +35,11 @@ struct GuiFixture {
         window = app->window_of(main_view);
     }
     void close() { app.reset(); }
+    // Makes the window the active one, as the user's click would, so that the focus moves in it.
+    bool activate() const {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
 
     template <typename Widget = QWidget>
     Widget* widget(const char* id) const {
@@ -62,4 +69,21 @@ inline void scroll_bar_type_rows() {
     QTest::newRow("horizontal") << 2 << false << true;
     QTest::newRow("both") << 3 << true << true;
     QTest::newRow("any other is vertical") << 7 << true << false;
+}
+
+// The program's changes to a box while a user's choice of an item waits in message$, as rows of a
+// data-driven test: each row names a change, by its place in the test's list of changes, and the
+// position the item has after it (0: the item is gone). waiting_texts is what message$ then gives
+// for the item chosen and invoked.
+inline void change_rows(std::initializer_list<std::pair<const char*, int>> rows) {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("position");
+    int change = 0;
+    for (const auto& [name, position] : rows) QTest::newRow(name) << change++ << position;
+}
+
+inline std::string waiting_texts(const std::string& id, int position) {
+    if (position == 0) return std::string();
+    std::string number = std::to_string(position);
+    return id + ":_Select:" + number + "|" + id + ":_Invoke:" + number + "|";
 }

@@ -1,5 +1,6 @@
 // The mouse and the keyboard over drawing views on the offscreen platform: a user's presses, moves
 // and keys go in through Qt Test, and come out as the texts the program polls.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -7,7 +8,10 @@
 
 #include "gui/app/gui_error.h"
 #include "gui/app/vek_interface.h"
+#include "gui/columns/columnbox_operations.h"
 #include "gui/input/input_operations.h"
+#include "gui/lists/list_box_operations.h"
+#include "gui/lists/tree_box_operations.h"
 #include "gui/windows/vek_view.h"
 #include "gui/windows/view_operations.h"
 #include "gui/windows/window_operations.h"
@@ -48,6 +52,34 @@ private slots:
         QCOMPARE(QString::fromStdString(GetMouseMessages(*app, "Main")), text);
         QTest::mouseRelease(view, button, {}, QPoint(12, 21));
         QCOMPARE(GetMouseMessages(*app, "Main"), std::string("12:21:0:0:0"));
+    }
+
+    // A list, tree or column box takes its clicks, and the view it lies in sees them too: a right
+    // press on the box shows in the view's mouse text at that place, as a program needs it to
+    // open a popup menu there; the list box still reports its selection.
+    void clicks_on_boxes_show_in_their_view_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("list box with scroll bars") << 0;
+        QTest::newRow("tree box") << 1;
+        QTest::newRow("column box") << 2;
+    }
+    void clicks_on_boxes_show_in_their_view() {
+        QFETCH(int, kind);
+        if (kind == 0) {
+            CreateListBox(*app, {10, 10, 89, 89}, "box", 1, "Main");
+            ListboxAdd(*app, "box", "first");
+        } else if (kind == 1) {
+            TreeBox1(*app, {10, 10, 89, 89}, "box", 0, "Main");
+        } else {
+            FileBox(*app, {10, 10, 89, 89}, "box", false, "", "Main");
+        }
+        QWidget* viewport = view->findChild<QAbstractScrollArea*>("box")->viewport();
+        QPoint at = viewport->mapTo(view, QPoint(5, 5));
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(GetMouseMessages(*app, "Main"), std::to_string(at.x()) + ":" + std::to_string(at.y()) + ":0:0:1");
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(GetMouseMessages(*app, "Main"), std::to_string(at.x()) + ":" + std::to_string(at.y()) + ":0:0:0");
+        if (kind == 0) QCOMPARE(app->GetMessageString(), std::string("box:_Select:1|"));
     }
 
     void moves_follow_the_mouse_in_and_out() {

@@ -56,7 +56,8 @@ private slots:
         TreeBox1(*gui.app, {120, 10, 219, 109}, "tb", type, "Main");
         for (const char* id : {"lb", "tb"}) {
             auto* box = gui.widget<QAbstractScrollArea>(id);
-            QCOMPARE(box->geometry().left(), id[0] == 'l' ? 10 : 120);
+            QCOMPARE(box->mapTo(gui.main_view, QPoint(0, 0)), QPoint(id[0] == 'l' ? 10 : 120, 10));
+            QCOMPARE(box->parentWidget()->objectName() == "scroll_list", type != 0);
             QCOMPARE(box->geometry().size(), QSize(100, 100));
             QCOMPARE(box->verticalScrollBar()->isVisible(), vertical);
             QCOMPARE(box->horizontalScrollBar()->isVisible(), horizontal);
@@ -95,9 +96,47 @@ private slots:
         ListboxSelect(*gui.app, "lb", 1);
         ListboxSelect(*gui.app, "lb", 9);
         QCOMPARE(list->currentRow(), 0);
-        ListboxRemove(*gui.app, "lb", 1);
         QCOMPARE(gui.messages(), "lb:_Select:1|");
+        ListboxRemove(*gui.app, "lb", 1);
+        QCOMPARE(gui.messages(), "");
         QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    // What the user chose and invoked comes to message$ with the item's position when the program
+    // reads it, after the program has changed the items; the program's changes queue nothing.
+    void list_waiting_texts_follow_their_item_data() {
+        // Cherry's position, from 3.
+        change_rows({{"an item removed before it", 2},
+                     {"an item removed by its text", 2},
+                     {"an item put in before it", 4},
+                     {"an item added at the end", 3},
+                     {"an item removed after it", 3},
+                     {"its item removed", 0},
+                     {"the items sorted", 4},
+                     {"the items cleared", 0}});
+    }
+    void list_waiting_texts_follow_their_item() {
+        QFETCH(int, change);
+        QFETCH(int, position);
+        QListWidget* list = fruit_list();
+        VekInterface& app = *gui.app;
+        const std::function<void()> changes[] = {
+            [&] { ListboxRemove(app, "lb", 1); },
+            [&] { RemoveItem(app, "lb", "apple"); },
+            [&] { ListboxAdd(app, "lb", 1, "Fig"); },
+            [&] { ListboxAdd(app, "lb", "Fig"); },
+            [&] { ListboxRemove(app, "lb", 4); },
+            [&] { ListboxRemove(app, "lb", 3); },
+            [&] {
+                ListboxAdd(app, "lb", "Avocado");
+                ListSort(app, "lb");
+            },
+            [&] { ClearItems(app, "lb"); },
+        };
+        click_row(list, 2);
+        double_click_row(list, 2);
+        changes[change]();
+        QCOMPARE(gui.messages(), waiting_texts("lb", position));
     }
 
     void list_select_scrolls_into_view() {
@@ -216,6 +255,47 @@ private slots:
         QCOMPARE(gui.messages(), "tb:_Select:4|");
         TreeBox11(*gui.app, "tb", "Fruit");
         QVERIFY(!tree->topLevelItem(0)->isExpanded());
+    }
+
+    // As in list boxes, by full-list positions.
+    void tree_waiting_texts_follow_their_item_data() {
+        // Almond's position, from 6.
+        change_rows({{"a root removed before it, with all below", 2},
+                     {"an item removed by its text", 4},
+                     {"an item removed below a parent", 5},
+                     {"an item added below a parent before it", 7},
+                     {"an item put in before it", 7},
+                     {"a root added at the end", 6},
+                     {"its item removed", 0},
+                     {"the item above it removed", 0},
+                     {"the items sorted", 7},
+                     {"the items cleared", 0}});
+    }
+    void tree_waiting_texts_follow_their_item() {
+        QFETCH(int, change);
+        QFETCH(int, position);
+        QTreeWidget* tree = fruit_tree();
+        VekInterface& app = *gui.app;
+        const std::function<void()> changes[] = {
+            [&] { TreeBox8(app, "tb", 1); },
+            [&] { TreeBox5(app, "tb", "Pear"); },
+            [&] { TreeBox9(app, "tb", "Fruit", "Nashi"); },
+            [&] { TreeBox3(app, "tb", "Fruit", "Fig", 1); },
+            [&] { TreeBox12(app, "tb", "Fig", 1); },
+            [&] { TreeBox2(app, "tb", "Seeds"); },
+            [&] { TreeBox8(app, "tb", 6); },
+            [&] { TreeBox5(app, "tb", "Nuts"); },
+            [&] {
+                TreeBox2(app, "tb", "Acorns");
+                TreeSort(app, "tb");
+            },
+            [&] { TreeBox4(app, "tb"); },
+        };
+        QPoint almond = tree->visualItemRect(tree->topLevelItem(1)->child(0)).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, almond);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, almond);
+        changes[change]();
+        QCOMPARE(gui.messages(), waiting_texts("tb", position));
     }
 
     void tree_sort_orders_each_level() {

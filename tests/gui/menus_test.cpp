@@ -5,10 +5,13 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "gui/menus/menu_operations.h"
 #include "gui/menus/menu_shortcut.h"
 #include "gui/menus/popup_menu_operations.h"
+#include "gui/text/text_operations.h"
+#include "gui/text/vek_text.h"
 #include "gui/windows/view_operations.h"
 #include "gui_fixture.h"
 
@@ -263,6 +266,56 @@ private slots:
         QCOMPARE(PopUpMenu(*gui.app, 20, 30, "Cut|Copy|Grüße", "Main"), "Grüße");
         QCOMPARE(gui.messages(), "");
         QVERIFY(!gui.window->findChild<QMenu*>("VekPopup"));
+    }
+
+    // Once a menu is used, the focus is back in the editor that had it, and typing goes on there.
+    void focus_returns_after_a_menu_data() {
+        QTest::addColumn<int>("use");
+        QTest::addColumn<QString>("queued");
+        QTest::newRow("an item chosen with the mouse") << 0 << "Main:Edit:Mark|";
+        QTest::newRow("a submenu's item chosen with the mouse") << 1 << "Main:Edit:Insert:Date|";
+        QTest::newRow("a menu dismissed with Escape") << 2 << "";
+        QTest::newRow("a popup's item chosen") << 3 << "";
+        QTest::newRow("a popup dismissed with Escape") << 4 << "";
+    }
+    void focus_returns_after_a_menu() {
+        QFETCH(int, use);
+        QFETCH(QString, queued);
+        CreateMenu(*gui.app, "Edit", "Mark", "", "Main");
+        SubMenu(*gui.app, "Edit", "Insert", "Date", "", "Main");
+        TextEdit(*gui.app, {10, 40, 289, 189}, "ed", 0, "Main");
+        QVERIFY(gui.activate());
+        QWidget* editor = find_editor(*gui.app, "ed");
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClicks(QApplication::focusWidget(), "ab");
+        const std::function<void()> uses[] = {
+            [&] { choose_by_mouse(bar(), "Edit", "Mark"); },
+            [&] {
+                choose_by_mouse(bar(), "Edit", "Insert");
+                QMenu* submenu = item_of(head("Edit"), "Insert")->menu();
+                QTRY_VERIFY(submenu->isVisible());
+                QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item_of(submenu, "Date")).center());
+            },
+            [&] {
+                QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->actionGeometry(item_of(bar(), "Edit")).center());
+                QTest::keyClick(head("Edit"), Qt::Key_Escape);
+            },
+            [&] {
+                answer_popup({Qt::Key_Down, Qt::Key_Return});
+                QCOMPARE(PopUpMenu(*gui.app, 20, 30, "Cut|Copy", "Main"), "Cut");
+            },
+            [&] {
+                answer_popup({Qt::Key_Escape});
+                QCOMPARE(PopUpMenu(*gui.app, 20, 30, "Cut|Copy", "Main"), "");
+            },
+        };
+        uses[use]();
+        QCOMPARE(QString::fromStdString(gui.messages()), queued);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!bar()->activeAction());
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClicks(QApplication::focusWidget(), "cd");
+        QCOMPARE(TextGet(*gui.app, "ed"), "abcd");
     }
 
 private:

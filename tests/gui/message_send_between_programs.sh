@@ -5,8 +5,10 @@
 set -u
 vek=$1
 cd "$(dirname "$0")/programs" || exit 1
-received=$(mktemp) && sent=$(mktemp) || exit 1
-trap 'rm -f "$received" "$sent"' EXIT
+received=$(mktemp) && sent=$(mktemp) && runtime=$(mktemp -d) || exit 1
+trap 'rm -rf "$received" "$sent" "$runtime"' EXIT
+# A runtime directory of its own: another run of this test elsewhere uses the same signatures.
+export XDG_RUNTIME_DIR="$runtime"
 
 "$vek" receiver.vek >"$received" &
 receiver=$!

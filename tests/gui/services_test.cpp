@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAudioDevice>
@@ -15,8 +17,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <algorithm>
 
 #include "gui/services/services_operations.h"
@@ -49,10 +55,10 @@ void type_name(QFileDialog* panel, const QString& name) {
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-void write_file(const QString& path) {
+void write_file(const QString& path, const QByteArray& content = "x") {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
+    file.write(content);
 }
 
 }  // namespace
@@ -61,6 +67,8 @@ class ServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's file panels keep settings for the next panel; the tests' go elsewhere than the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { gui.open(); }
     void cleanup() { gui.close(); }
 
@@ -207,6 +215,53 @@ private slots:
         QCOMPARE(SaveFilePanel(*gui.app, folder.path().toStdString()), folder.filePath("new.txt").toStdString());
         ModalAnswer<QFileDialog> cancelled([&](QFileDialog* panel) { panel->reject(); });
         QCOMPARE(SaveFilePanel(*gui.app, folder.path().toStdString()), std::string());
+    }
+
+    // The list of files shows each size, kind and date whole: no column cuts its entries short.
+    void panel_columns_fit_their_entries_data() {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("load") << false;
+        QTest::newRow("save") << true;
+    }
+    void panel_columns_fit_their_entries() {
+        QFETCH(bool, saving);
+        QTemporaryDir folder;
+        write_file(folder.filePath("data.bin"), QByteArray(21800, 'x'));
+        QImage(40, 40, QImage::Format_RGB32).save(folder.filePath("picture.png"));
+        write_file(folder.filePath("notes.txt"));
+        // Qt's own widths, not those of an earlier panel.
+        QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
+        QString cut_short;
+        ModalAnswer<QFileDialog> answer([&](QFileDialog* panel) {
+            auto* list = panel->findChild<QTreeView*>();
+            QVERIFY(list);
+            QAbstractItemModel* files = list->model();
+            // The panel reads the folder, then each entry's size and kind, while it is shown.
+            QTRY_COMPARE(files->rowCount(list->rootIndex()), 3);
+            QTRY_VERIFY(!files->index(0, 2, list->rootIndex()).data().toString().isEmpty());
+            // An entry is cut short when its column is narrower than the entry asks to be.
+            auto columns_cut_short = [&] {
+                QStringList cut;
+                for (int row = 0; row < files->rowCount(list->rootIndex()); ++row)
+                    for (int column = 0; column < list->header()->count(); ++column) {
+                        QModelIndex entry = files->index(row, column, list->rootIndex());
+                        if (list->columnWidth(column) < list->sizeHintForIndex(entry).width())
+                            cut << entry.data().toString();
+                    }
+                return cut.join(", ");
+            };
+            QTRY_VERIFY2((cut_short = columns_cut_short()).isEmpty(), qPrintable(cut_short));
+            panel->reject();
+        });
+        if (saving) SaveFilePanel(*gui.app, folder.path().toStdString());
+        else LoadFilePanel(*gui.app, folder.path().toStdString());
+        QVERIFY(answer.answered());
+        // The next panel, of this program or another, finds Qt's own sizing in the settings kept.
+        QStandardItemModel four_columns(0, 4);
+        QHeaderView kept(Qt::Horizontal);
+        kept.setModel(&four_columns);
+        QVERIFY(kept.restoreState(QSettings(QSettings::UserScope, "QtProject").value("FileDialog/treeViewHeader").toByteArray()));
+        for (int column = 0; column < kept.count(); ++column) QCOMPARE(kept.sectionResizeMode(column), QHeaderView::Interactive);
     }
 
     void clipboard_round_trip_data() {

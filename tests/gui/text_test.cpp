@@ -3,12 +3,16 @@
 // completed while typing, and the program's queries and commands work on the real widget.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <functional>
+#include <memory>
 
 #include "gui/text/text_operations.h"
 #include "gui/text/vek_text.h"
@@ -272,6 +276,29 @@ private slots:
         QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
     }
 
+    // The editor's own right-click menu changes the text as keys do, and so marks it changed.
+    void changed_by_the_editors_menu_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("Cut") << "edit-cut" << "";
+        QTest::newRow("Delete") << "edit-delete" << "";
+        QTest::newRow("Paste") << "edit-paste" << "hello";
+    }
+    void changed_by_the_editors_menu() {
+        QFETCH(QString, action);
+        QFETCH(QString, left);
+        TextAdd(*gui.app, "ed", "hello");
+        TextSet(*gui.app, "ed", "Select-All");
+        TextSet(*gui.app, "ed", "Copy");
+        TextSet(*gui.app, "ed", "changed", 0);
+        std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+        QAction* item = menu->findChild<QAction*>(action);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(editor->toPlainText(), left);
+        QCOMPARE(TextGet(*gui.app, "ed", "haschanged"), 1);
+    }
+
     void clipboard_and_undo() {
         TextAdd(*gui.app, "ed", "hello");
         TextSet(*gui.app, "ed", "select-all");
@@ -283,6 +310,56 @@ private slots:
         set_cursor(5);
         TextSet(*gui.app, "ed", "paste");
         QCOMPARE(TextGet(*gui.app, "ed"), std::string("hellohello"));
+    }
+
+    // The editor holds the program's bytes: what goes in comes out unchanged by every road, the
+    // user's copy and paste keys included.
+    void bytes_kept_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("found");  // a part of the text that "find" finds on line 1
+        QTest::newRow("CR LF line ends") << QByteArray("a\r\nb\r\n") << QByteArray("a\r");
+        QTest::newRow("a lone carriage return") << QByteArray("a\rb") << QByteArray("\rb");
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("b\xC8\xC8x\xFF") << QByteArray("\xC8x");
+        QTest::newRow("the symbols themselves, as UTF-8") << QByteArray("\xE2\x90\x8D\xEF\xBF\xBD") << QByteArray("\xEF\xBF\xBD");
+    }
+    void bytes_kept() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, found);
+        const std::string bytes = text.toStdString();
+        TextAdd(*gui.app, "ed", bytes);
+        QCOMPARE(TextGet(*gui.app, "ed"), bytes);
+        QCOMPARE(TextGet(*gui.app, "ed", 1), bytes.substr(0, bytes.find('\n')));
+        QCOMPARE(TextGet(*gui.app, "ed", "case-sensitive-find", found.toStdString()), 1);
+        QCOMPARE(TextGet(*gui.app, "ed", "find", found.toStdString()), 1);
+        TextSet(*gui.app, "ed", "Select-All");
+        TextSet(*gui.app, "ed", "Copy");
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), text);
+        TextSet(*gui.app, "ed", "Cut");
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), text);
+        QCOMPARE(TextGet(*gui.app, "ed"), std::string());
+        TextSet(*gui.app, "ed", "Undo");
+        QCOMPARE(TextGet(*gui.app, "ed"), bytes);
+        TextClear(*gui.app, "ed");
+        TextSet(*gui.app, "ed", "Paste");
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(TextGet(*gui.app, "ed"), bytes + bytes);
+        TextSet(*gui.app, "ed", "Select-All");
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), text + text);
+    }
+
+    // A byte the editor can not show stands for itself only: what the user types beside it, or
+    // a symbol the user types, is the user's text.
+    void typing_beside_kept_bytes() {
+        TextAdd(*gui.app, "ed", "\xC8\r");
+        set_cursor(1);
+        QTest::keyClicks(editor, "x");
+        set_cursor(3);
+        QKeyEvent symbol(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xFFFD)));
+        QApplication::sendEvent(editor, &symbol);
+        QCOMPARE(TextGet(*gui.app, "ed"), std::string("\xC8x\r\xEF\xBF\xBD"));
+        QCOMPARE(TextGet(*gui.app, "ed", "case-sensitive-find", "\xEF\xBF\xBD"), 1);
+        QCOMPARE(editor->textCursor().selectionStart(), 3);
     }
 
     // In `say "hi", x+1` (13 characters), from a selection, Control and an arrow, with Shift or not.
@@ -382,6 +459,8 @@ private slots:
         QFETCH(bool, horizontal);
         TextEdit(*gui.app, {0, 0, 199, 99}, "other", type, "Main");
         VekText* other = find_editor(*gui.app, "other");
+        // An editor with scroll bars lies in its scroll_list.
+        QCOMPARE(other->parentWidget()->objectName() == "scroll_list", type != 0);
         TextSet(*gui.app, "other", "wordwrap", 0);
         TextAdd(*gui.app, "other", (QString("x").repeated(300) + QString("\n").repeated(100)).toStdString());
         // The lines' widths are known once the editor has painted them.

@@ -3,7 +3,8 @@
 # window (found by its title) is shown and active, xdotool works it with the given command words,
 # in which %1 is the window; then the program's output must be the expected text.
 # Usage: under_x.sh VEK PROGRAM TITLE EXPECTED XDOTOOL-WORDS...
-#   PROGRAM is run from tests/gui/programs; exit code 77: xvfb-run, xdotool or openbox is missing.
+#   PROGRAM is run from tests/gui/programs, with the arguments that follow it in the same word,
+#   separated by blanks; exit code 77: xvfb-run, xdotool or openbox is missing.
 set -u
 vek=$1 program=$2 title=$3 expected=$4
 shift 4
@@ -20,7 +21,7 @@ env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
     openbox --startup "touch $3" >/dev/null 2>&1 &
     manager=$!
     while [ ! -e "$3" ]; do sleep 0.1; done
-    "$1" "$4" >"$2" &
+    "$1" $4 >"$2" &
     program=$!
     title=$5
     shift 5

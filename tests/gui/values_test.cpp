@@ -3,10 +3,12 @@
 // colours and marks as they are drawn.
 #include <QCalendarWidget>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolTip>
 
+#include "gui/controls/option_operations.h"
 #include "gui/values/slider_bar.h"
 #include "gui/values/values_operations.h"
 #include "gui/values/vek_calendar.h"
@@ -48,6 +50,32 @@ private slots:
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);
         QCOMPARE(app->GetMessageString(), std::string("volume:51|volume:52|"));
+    }
+
+    // Sliders and colour controls are controls: `option set` disables them, so that the user's
+    // drags and clicks change nothing and report nothing, enables them again, and relabels them.
+    void value_controls_take_the_control_options() {
+        Slider(*app, {10, 10, 210, 70}, "volume", "Volume", 0, 100, "Main");
+        ColorControl(*app, 10, 100, "highlight", "Main");
+        auto* bar = main->findChild<SliderBar*>();
+        auto* control = main->findChild<VekColorControl*>("highlight");
+        auto use_both = [&] {
+            drag(bar, bar->thumb_centre(0), bar->thumb_centre(50));
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->point_of(1, 200));
+        };
+        SetOption(*app, "volume", "Enabled", 0);
+        SetOption(*app, "highlight", "set-enabled", 0);
+        use_both();
+        QCOMPARE(app->GetMessageString(), std::string());
+        QCOMPARE(SliderGet(*app, "volume"), 0);
+        SetOption(*app, "volume", "enabled", 1);
+        SetOption(*app, "highlight", "enabled", 1);
+        use_both();
+        QCOMPARE(app->GetMessageString(), std::string("volume:50|highlight:0:200:0|"));
+        SetOption(*app, "volume", "label", "Loudness");
+        SetOption(*app, "highlight", "Label", "Highlight");
+        QCOMPARE(main->findChild<QLabel*>()->text(), QString("Loudness"));
+        QCOMPARE(control->accessibleName(), QString("Highlight"));
     }
 
     void slider_options_data() {

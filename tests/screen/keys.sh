@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # inkey$ names every key: cursor and editing keys, function keys, the keypad's enter, control
-# characters, printable characters, codes without a name of their own, and codes beyond naming.
+# characters, printable characters (UTF-8 ones too), codes without a name of their own, and codes
+# beyond naming.
 source "$(dirname "$0")/tmux_driver.sh" "$1"
 
 # The pane's terminal type, plus the keys it lacks: F0, F13 to F24, clear, insert line, keypad
@@ -24,7 +25,7 @@ keys=(
     "key Enter enter" "key C-j enter" "capability kent enter" "key Tab tab" "key Escape esc"
     "capability kf0 f0" "key F1 f1" "key F4 f4" "key F5 f5" "key F12 f12"
     "capability kf13 f13" "capability kf20 f20" "capability kf24 f24"
-    "literal a a" "literal Z Z" "literal 7 7" "literal ~ ~" "literal $ $"
+    "literal a a" "literal Z Z" "literal 7 7" "literal ~ ~" "literal $ $" "literal é é" "literal 日 日"
     "key C-a key1" "key C-b key2" "key BTab key161" "capability kUP5"
 )
 

@@ -1,6 +1,7 @@
 // The `call` column of the GUI tables: how a statement or function hands its written arguments to
 // its operation. Parsed at compile time, so a malformed row does not build.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,46 @@ enum class CallConversion : std::uint8_t {
 constexpr int MOST_CALL_ARGUMENTS = 10;
 // The most arguments any statement is written with (slider has ten).
 constexpr int MOST_WRITTEN_ARGUMENTS = 10;
+
+// The kinds of a row's arguments in written order: 'n' a number, 's' a string.
+struct GuiArguments {
+    char kinds[MOST_WRITTEN_ARGUMENTS] = {};
+    std::size_t count = 0;
+    bool valid = true;  // false for a form whose arguments are not a1 to an in order, or too many
+    constexpr std::size_t size() const { return count; }
+    constexpr char operator[](std::size_t i) const { return kinds[i]; }
+    constexpr operator std::string_view() const { return {kinds, count}; }
+    constexpr void add(char kind) {
+        if (count < MOST_WRITTEN_ARGUMENTS) kinds[count++] = kind;
+        else valid = false;
+    }
+};
+
+// The arguments of a kinds column ("nns").
+constexpr GuiArguments arguments_of_kinds(std::string_view kinds) {
+    GuiArguments arguments;
+    for (char kind : kinds) {
+        arguments.valid &= kind == 'n' || kind == 's';
+        arguments.add(kind);
+    }
+    return arguments;
+}
+
+// The arguments of a statement's form ("window set a1$, a2, a3"): a1 to an in written order, each a
+// string where $ follows it and a number otherwise.
+constexpr GuiArguments arguments_of_form(std::string_view form) {
+    GuiArguments arguments;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        bool starts_word = i == 0 || form[i - 1] == ' ' || form[i - 1] == ',';
+        if (form[i] != 'a' || !starts_word || i + 1 >= form.size() || form[i + 1] < '0' || form[i + 1] > '9') continue;
+        std::size_t number = 0;
+        for (++i; i < form.size() && form[i] >= '0' && form[i] <= '9'; ++i) number = number * 10 + static_cast<std::size_t>(form[i] - '0');
+        arguments.valid &= number == arguments.count + 1;
+        bool text = i < form.size() && form[i] == '$';
+        arguments.add(text ? 's' : 'n');
+    }
+    return arguments;
+}
 
 struct CallItem {
     CallConversion conversion = CallConversion::WRITTEN;

@@ -25,7 +25,8 @@ struct GuiRow {
     std::int32_t kind = 0;
     std::string_view wrapper, bridge, operation;  // operation is empty when the row calls none
     bool window_check = false;
-    std::string_view arguments;  // written order: 'n' number, 's' string
+    std::string_view form;  // of a statement: as written (gui_statements.def); empty for the others
+    GuiArguments arguments;
     GuiCall call;
     GuiMode mode = GuiMode::NOT_IMPLEMENTED;
     char result = 0;  // of functions and queries: 'n' a number, 's' a text
@@ -35,7 +36,7 @@ struct GuiRow {
 namespace gui_rows_building {
 
 constexpr GuiRow make_row(std::int32_t table, std::int32_t kind, std::string_view wrapper, std::string_view check,
-                          std::string_view arguments, std::string_view bridge, std::string_view operation,
+                          const GuiArguments& arguments, std::string_view bridge, std::string_view operation,
                           std::string_view call, GuiMode mode, char result) {
     GuiRow row;
     row.table = table;
@@ -57,9 +58,10 @@ constexpr GuiRow make_row(std::int32_t table, std::int32_t kind, std::string_vie
 // The rows by kind; a kind without a row has `exists` false.
 constexpr std::array<GuiRow, COMMAND_KINDS> gui_statement_rows = [] {
     std::array<GuiRow, COMMAND_KINDS> rows{};
-#define VEK_GUI_STATEMENT(kind, wrapper, check, arguments, bridge, operation, call, mode)                        \
-    rows[kind] = gui_rows_building::make_row(VEKGUI_STATEMENT, kind, #wrapper, #check, arguments, #bridge, #operation, \
-                                             call, GuiMode::mode, 0);
+#define VEK_GUI_STATEMENT(number, kind, printable, written, wrapper, check, bridge, operation, call, mode)              \
+    rows[kind] = gui_rows_building::make_row(VEKGUI_STATEMENT, kind, #wrapper, #check, arguments_of_form(written), #bridge, \
+                                             #operation, call, GuiMode::mode, 0);                                         \
+    rows[kind].form = written;
 #include "gui/api/gui_statements.def"
 #undef VEK_GUI_STATEMENT
     return rows;
@@ -69,8 +71,8 @@ constexpr std::array<GuiRow, FUNCTION_KINDS> gui_function_rows = [] {
     std::array<GuiRow, FUNCTION_KINDS> rows{};
 #define VEK_FUNCTION(number, kind, result)
 #define VEK_GUI_FUNCTION(number, kind, result, wrapper, check, arguments, bridge, operation, call, mode)            \
-    rows[number] = gui_rows_building::make_row(VEKGUI_FUNCTION, number, #wrapper, #check, arguments, #bridge,       \
-                                               #operation, call, GuiMode::mode, result);
+    rows[number] = gui_rows_building::make_row(VEKGUI_FUNCTION, number, #wrapper, #check, arguments_of_kinds(arguments), \
+                                               #bridge, #operation, call, GuiMode::mode, result);
 #include "builtins/function_kinds.def"
 #undef VEK_GUI_FUNCTION
 #undef VEK_FUNCTION
@@ -80,7 +82,7 @@ constexpr std::array<GuiRow, FUNCTION_KINDS> gui_function_rows = [] {
 constexpr std::array<GuiRow, GUI_QUERIES> gui_query_rows = [] {
     std::array<GuiRow, GUI_QUERIES> rows{};
 #define VEK_GUI_QUERY(query, bridge, operation, call)                                                                 \
-    rows[query] = gui_rows_building::make_row(VEKGUI_QUERY, query, #query, "no", "", #bridge, #operation, call,      \
+    rows[query] = gui_rows_building::make_row(VEKGUI_QUERY, query, #query, "no", {}, #bridge, #operation, call,      \
                                               GuiMode::LIBRARY, 'n');
 #include "gui/api/gui_queries.def"
 #undef VEK_GUI_QUERY
@@ -112,7 +114,7 @@ template <size_t N>
 constexpr bool rows_are_valid(const std::array<GuiRow, N>& rows) {
     for (const GuiRow& row : rows) {
         if (!row.exists) continue;
-        if (!row.call.valid) return false;
+        if (!row.call.valid || !row.arguments.valid) return false;
         if (row.table == VEKGUI_FUNCTION && static_cast<int>(row.arguments.size()) != argument_count(row.kind)) return false;
         // A row that the library serves names its operation.
         if (row.mode == GuiMode::LIBRARY && row.operation.empty()) return false;

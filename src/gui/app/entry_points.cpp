@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/api/platform_choice.h"
 #include "gui/api/vekgui.h"
 #include "gui/app/gui_handlers.h"
 #include "gui/app/posted_calls.h"
@@ -30,22 +31,27 @@ void (*report_failure)(const char* text) = nullptr;
 QtMessageHandler qt_own_handler = nullptr;
 bool event_loop_started = false;
 
-// Qt's "no platform plugin could be initialized" message ends with the list of those it has.
+// Qt's "no platform plugin could be initialized" message ends with the list of those it has: the
+// platform asked for is named with what asked for it, and whether Qt lacks it or could not start it.
 std::string platform_failure(const QString& message) {
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(':', 0, 0);
     static const QString available = "Available platform plugins are: ";
     qsizetype at = message.indexOf(available);
     if (at < 0) return "Can not open a window: " + message.section('\n', 0, 0).toStdString();
     QString names = message.mid(at + available.size()).section('\n', 0, 0);
     if (names.endsWith('.')) names.chop(1);
-    return "Can not open a window: Qt has no platform \"" + platform.toStdString() + "\" (it has " +
-           names.toStdString() + ")";
+    PlatformChoice platform = chosen_platform();
+    std::string asked = "\"" + platform.name + "\"";
+    if (std::string_view(platform.because) != "QT_QPA_PLATFORM") asked += std::string(" for ") + platform.because;
+    if (names.split(", ").contains(QString::fromStdString(platform.name)))
+        return "Can not open a window: Qt could not start its platform " + asked;
+    return "Can not open a window: Qt has no platform " + asked + " (it has " + names.toStdString() + ")";
 }
 
 void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // Qt ends the process by itself when the X server goes away, right after saying so.
+    // Qt ends the process by itself when the X server goes away or drops the connection (as it
+    // does for xkill), right after saying so.
     if (message.startsWith("The X11 connection broke"))
-        report_failure("Lost the connection to the display (the X server went away)");
+        report_failure("Lost the connection to the display (the X server went away or closed the connection)");
     if (type == QtFatalMsg) {
         std::string text = event_loop_started ? "The GUI failed: " + message.section('\n', 0, 0).toStdString()
                                               : platform_failure(message);
@@ -59,12 +65,20 @@ const char* run(const VekGuiStart* start) {
     set_sound_module_path(start->sound_module);
     qt_own_handler = qInstallMessageHandler(on_qt_message);
     // Qt keeps argc and argv for the application's lifetime and takes its own options out of
-    // them, so it gets only the program's name, never the program's arguments.
-    static std::string name;
-    static char* arguments[2];
+    // them, so it gets only the program's name, never the program's arguments, and the platform
+    // where it would miss it: left to itself, Qt looks for an X server where only a Wayland
+    // display is set.
+    static std::string name, platform_option = "-platform", platform;
+    static char* arguments[4];
     static int count = 1;
     name = start->program_name;
     arguments[0] = name.data();
+    PlatformChoice chosen = chosen_platform();
+    if (std::string_view(chosen.because) == "WAYLAND_DISPLAY") {
+        platform = chosen.name;
+        arguments[count++] = platform_option.data();
+        arguments[count++] = platform.data();
+    }
     QApplication qt(count, arguments);
     // Only the program ends itself, never the last closed window.
     qt.setQuitOnLastWindowClosed(false);

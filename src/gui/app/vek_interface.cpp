@@ -13,6 +13,7 @@
 
 VekInterface::VekInterface() {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(&outside_destruction_);
     calls_.open(this);
 }
 

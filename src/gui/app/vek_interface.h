@@ -15,6 +15,7 @@
 #include "gui/app/posted_calls.h"
 #include "gui/app/vek_list.h"
 #include "gui/drawing/drawing_state.h"
+#include "gui/windows/outside_destruction.h"
 
 class QWidget;
 class VekView;
@@ -107,4 +108,5 @@ private:
     PostedCalls posted_;
     CallChannel calls_;
     std::vector<QPointer<VekWindow>> windows_;
+    OutsideDestruction outside_destruction_{windows_};
 };

@@ -16,6 +16,7 @@
 #include "gui/bridge/processes.h"
 #include "gui/bridge/scripting_receiver.h"
 #include "gui/bridge/gui_host.h"
+#include "gui/bridge/gui_wrappers.h"
 #include "gui/api/option_words.h"
 #include "io/streams.h"
 
@@ -58,7 +59,7 @@ VekGuiValue after_input_pause(const GuiRow& row, const VekGuiValue* arguments) {
 }
 
 int query(GuiQuery which) {
-    return static_cast<int>(number_of(run_in_library(gui_query_rows[which], nullptr)));
+    return static_cast<int>(number_of(gui_query(which)));
 }
 
 }  // namespace

@@ -2,25 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
+#include "gui/api/platform_choice.h"
 
 namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// Qt's platform name: QT_QPA_PLATFORM up to its first option or fallback, else what Qt picks by
-// itself from the session.
-std::string chosen_platform() {
-    std::string platform = environment("QT_QPA_PLATFORM");
-    platform = platform.substr(0, platform.find_first_of(":;"));
-    if (!platform.empty()) return platform;
-    if (!environment("DISPLAY").empty()) return "xcb";
-    if (!environment("WAYLAND_DISPLAY").empty()) return "wayland";
-    return "";
-}
 
 // Connects to the X server once and disconnects, through the X client library that Qt's own
 // platform plugin uses; loaded here so that the interpreter itself does not depend on it.
@@ -49,10 +33,10 @@ std::string x_display_problem(const std::string& display) {
 }  // namespace
 
 std::string display_problem() {
-    std::string platform = chosen_platform();
+    std::string platform = chosen_platform().name;
     if (platform.empty()) return "Can not open a window: no display (set DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM)";
-    if (platform == "xcb") return x_display_problem(environment("DISPLAY"));
-    if (platform == "wayland" && environment("WAYLAND_DISPLAY").empty())
+    if (platform == "xcb") return x_display_problem(environment_text("DISPLAY"));
+    if (platform == "wayland" && environment_text("WAYLAND_DISPLAY").empty())
         return "Can not open a window: WAYLAND_DISPLAY is not set";
     return "";
 }

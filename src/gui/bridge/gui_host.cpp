@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/diagnostics.h"
@@ -29,6 +30,7 @@ struct Host {
     std::condition_variable changed;
     bool hosting = false;  // the main thread waits to run the application
     bool interpreter_done = false;
+    std::optional<int> finished_with;  // the exit code, once the program has finished
     GuiState state = GuiState::not_started;
     std::string failure;
     const VekGuiLibrary* library = nullptr;
@@ -48,11 +50,18 @@ void set_state(GuiState state, const std::string& failure = {}) {
 // Main thread, inside the GUI: it can not start or go on. The program ends with the report, with exit
 // code 1 when the GUI could not start (as when no display can be opened) and -1 once it ran. The
 // interpreter thread may still run, so the process ends at once, without running its clean-up.
+// A program that had finished (and waits in its closing pause) ends as it finished, unreported.
 [[noreturn]] void end_for_gui_failure(const char* text) {
     bool started;
+    std::optional<int> finished;
     {
         std::lock_guard<std::mutex> guard(host.lock);
         started = host.state == GuiState::running;
+        finished = host.finished_with;
+    }
+    if (finished) {
+        std::fflush(stdout);
+        std::_Exit(*finished);
     }
     report_gui_error(text);
     std::_Exit(started ? 255 : 1);
@@ -115,6 +124,10 @@ bool host_execution(int (*execute)(), int& status) {
     // pad of many pages: a program that builds many records spent a fifth of its run in them.
     // Refused, the setting would only leave the run slower.
     mallopt(M_ARENA_MAX, 1);
+    run_finished = [](int exit_code) {
+        std::lock_guard<std::mutex> guard(host.lock);
+        host.finished_with = exit_code;
+    };
     std::thread interpreter([&] {
         pthread_setname_np(pthread_self(), "VekInterpreter");
         on_interpreter_thread = true;

@@ -1,6 +1,6 @@
-// The one wrapper of every GUI statement and the one of every GUI function. Each follows its row:
-// the window check, the written arguments taken from the value stack, their conversion into the
-// operation's order and one bridge call.
+// The one wrapper of every GUI statement, the one of every GUI function and the one of the GUI's
+// peeks. Each follows its row: the window check, the written arguments taken from the value stack,
+// their conversion into the operation's order and one bridge call.
 #include "gui/bridge/gui_wrappers.h"
 
 #include <array>
@@ -9,7 +9,7 @@
 #include "builtins/integers.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
-#include "engine/routines.h"
+#include "engine/routine_table.h"
 #include "engine/stack.h"
 #include "gui/api/gui_values.h"
 #include "gui/bridge/bridge.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::array<GuiBridge, COMMAND_KINDS> statement_bridges = [] {
     std::array<GuiBridge, COMMAND_KINDS> bridges{};
-#define VEK_GUI_STATEMENT(kind, wrapper, check, arguments, bridge, operation, call, mode) \
+#define VEK_GUI_STATEMENT(number, kind, printable, form, wrapper, check, bridge, operation, call, mode) \
     bridges[kind] = VEK_BRIDGE_##mode(bridge);
 #include "gui/api/gui_statements.def"
 #undef VEK_GUI_STATEMENT
@@ -114,6 +114,12 @@ void gui_statement(Command* cmd) {
         written[i] = written_value(pop(kind == 'n' ? stNUMBER : stSTRING), kind);
     }
     bridge_call(row, bridge, written);
+}
+
+VekGuiValue gui_query(GuiQuery which) {
+    // A query is written with no arguments; its call may still hand the operation constants.
+    const VekGuiValue none[MOST_WRITTEN_ARGUMENTS]{};
+    return bridge_call(gui_query_rows[which], &run_in_library, none);
 }
 
 bool gui_function(int kind, StackEntry* const* entries) {

@@ -1,6 +1,8 @@
 #include "gui/columns/column_box.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "gui/columns/column_delegate.h"
 #include "gui/columns/column_header.h"
@@ -39,24 +41,35 @@ void ColumnBox::add_column(const BoxColumn& column) {
 
 void ColumnBox::set_cell(int row, int field, int height, const std::string& text) {
     painting_->hold();
-    if (row < 0 || row >= rows_->rowCount()) {
-        // The first row sets the height that rows have unless they say otherwise.
-        if (rows_->rowCount() == 0) verticalHeader()->setDefaultSectionSize(height);
-        rows_->append_row();
-        row = rows_->rowCount() - 1;
-        if (height != verticalHeader()->defaultSectionSize()) verticalHeader()->resizeSection(row, height);
-    }
+    if (row < 0) insert_row(row = 0, height);
+    else if (row >= rows_->rowCount()) insert_row(row = rows_->rowCount(), height);
     rows_->set_cell(row, field, text);
+}
+
+void ColumnBox::insert_row(int row, int height) {
+    QScopedValueRollback quiet(changing_rows_, true);
+    // The first row sets the height that rows have unless they say otherwise.
+    if (rows_->rowCount() == 0) verticalHeader()->setDefaultSectionSize(height);
+    rows_->insert_row(row);
+    if (height != verticalHeader()->defaultSectionSize()) verticalHeader()->resizeSection(row, height);
+    events_.inserted(row);
 }
 
 void ColumnBox::remove_row(int row) {
     painting_->hold();
+    QScopedValueRollback quiet(changing_rows_, true);
+    // Qt would select a neighbour in place of a selected or current row that goes; none is.
+    if (selectionModel()->isRowSelected(row)) clearSelection();
+    if (currentIndex().row() == row) selectionModel()->clearCurrentIndex();
     rows_->remove_row(row);
+    events_.removed(row);
 }
 
 void ColumnBox::clear() {
     painting_->hold();
+    QScopedValueRollback quiet(changing_rows_, true);
     rows_->clear();
+    events_.cleared();
 }
 
 void ColumnBox::select_row(int row) {
@@ -82,12 +95,19 @@ int ColumnBox::selected_row() const {
 }
 
 void ColumnBox::report_selection() {
-    if (int row = selected_row(); row >= 0) emit rowSelected(row);
+    if (int row = selected_row(); row >= 0 && !changing_rows_) events_.selected(row);
+}
+
+QModelIndex ColumnBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveHome && action != MoveEnd) return QTableView::moveCursor(action, modifiers);
+    // Qt's table would move along the row instead. The column stays; without one, the leftmost shown.
+    int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndexAt(0);
+    return rows_->index(action == MoveHome ? 0 : rows_->rowCount() - 1, column);
 }
 
 void ColumnBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (int row = selected_row(); row >= 0) emit rowInvoked(row);
+        if (int row = selected_row(); row >= 0) events_.invoked(row);
         event->accept();
         return;
     }
@@ -97,7 +117,7 @@ void ColumnBox::keyPressEvent(QKeyEvent* event) {
 void ColumnBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (indexAt(event->position().toPoint()).isValid()) {
-        if (int row = selected_row(); row >= 0) emit rowInvoked(row);
+        if (int row = selected_row(); row >= 0) events_.invoked(row);
     }
 }
 

@@ -41,10 +41,9 @@ void ColumnBoxModel::add_column(BoxColumn added) {
 
 bool ColumnBoxModel::has_field(int field) const { return field >= 0 && field < fields_; }
 
-void ColumnBoxModel::append_row() {
-    int at = rowCount();
-    beginInsertRows(QModelIndex(), at, at);
-    std::vector<Cell>& cells = rows_.emplace_back();
+void ColumnBoxModel::insert_row(int row) {
+    beginInsertRows(QModelIndex(), row, row);
+    std::vector<Cell>& cells = *rows_.emplace(rows_.begin() + row);
     cells.reserve(columns_.size());
     for (int field = 0; field < columnCount(); ++field) cells.push_back({field, std::string(), QPixmap()});
     endInsertRows();

@@ -40,8 +40,8 @@ public:
     // now would have it.
     bool has_field(int field) const;
 
-    // A new last row, with an empty cell for every column.
-    void append_row();
+    // A new row at that index, with an empty cell for every column.
+    void insert_row(int row);
     // Sets a cell's text, and its image when the text names one; a row made before the field's
     // column gains the cell.
     void set_cell(int row, int field, const std::string& text);

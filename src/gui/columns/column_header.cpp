@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 namespace {
@@ -26,10 +27,15 @@ void ColumnHeader::set_limits(int column, int minimum, int maximum) {
 }
 
 void ColumnHeader::keep_within_limits(int column, int, int width) {
-    if (isSectionHidden(column) || static_cast<size_t>(column) >= limits_.size()) return;
+    if (hiding_ || isSectionHidden(column) || static_cast<size_t>(column) >= limits_.size()) return;
     const Limits& limits = limits_[static_cast<size_t>(column)];
     int kept = std::max(limits.minimum, std::min(width, limits.maximum));
     if (kept != width) resizeSection(column, kept);
+}
+
+void ColumnHeader::set_hidden(int column, bool hidden) {
+    QScopedValueRollback hiding(hiding_, true);
+    setSectionHidden(column, hidden);
 }
 
 int ColumnHeader::shown_columns() const { return count() - hiddenSectionCount(); }
@@ -45,7 +51,7 @@ void ColumnHeader::contextMenuEvent(QContextMenuEvent* event) {
         action->setCheckable(true);
         action->setChecked(!isSectionHidden(column));
         action->setEnabled(isSectionHidden(column) || shown_columns() > 1);
-        connect(action, &QAction::toggled, this, [this, column](bool shown) { setSectionHidden(column, !shown); });
+        connect(action, &QAction::toggled, this, [this, column](bool shown) { set_hidden(column, !shown); });
     }
     menu.exec(event->globalPos());
 }
@@ -67,6 +73,6 @@ void ColumnHeader::mouseReleaseEvent(QMouseEvent* event) {
     QHeaderView::mouseReleaseEvent(event);
     int y = event->position().toPoint().y();
     bool off_titles = y < -removal_distance || y > height() + removal_distance;
-    if (pressed_ >= 0 && off_titles && shown_columns() > 1) hideSection(pressed_);
+    if (pressed_ >= 0 && off_titles && shown_columns() > 1) set_hidden(pressed_, true);
     pressed_ = -1;
 }

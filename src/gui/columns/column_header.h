@@ -22,6 +22,8 @@ protected:
 
 private:
     void keep_within_limits(int column, int old_width, int width);
+    // A hidden column takes no space, whatever its limits; shown again, it has its width back.
+    void set_hidden(int column, bool hidden);
     int shown_columns() const;
     // Whether the point is on the border between two titles, where dragging resizes.
     bool on_border(const QPoint& point, int column) const;
@@ -32,4 +34,5 @@ private:
     std::vector<Limits> limits_;
     ColumnUserOptions options_;
     int pressed_ = -1;  // the column whose title a drag that may remove it started on
+    bool hiding_ = false;  // Qt hides a column by making it 0 wide, which the limits must let be
 };

@@ -6,10 +6,9 @@
 #include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
-#include "gui/app/window_texts.h"
 #include "gui/columns/column_box.h"
+#include "gui/input/box_clicks.h"
 #include "gui/windows/resizing_mode.h"
-#include "gui/windows/vek_window.h"
 
 namespace {
 
@@ -28,11 +27,7 @@ void FileBox(VekInterface& app, const Rect& frame, const std::string& id, bool h
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new ColumnBox(horizontal_scroll_bar, parse_column_options(options));
     box->setGeometry(at.fitted(to_qrect(frame)));
-    std::shared_ptr<WindowTexts> texts = at.window->shared_texts();
-    QObject::connect(box, &ColumnBox::rowSelected, box,
-                     [texts, id](int row) { texts->add_event(id + ":_Select:" + std::to_string(row + 1) + "|"); });
-    QObject::connect(box, &ColumnBox::rowInvoked, box,
-                     [texts, id](int row) { texts->add_event(id + ":_Invoke:" + std::to_string(row + 1) + "|"); });
+    show_box_clicks_to(box, at.view);
     // A column box stretches with its parent whatever the window's layout.
     app.add_control_following(box, id, at, resizing::follow_all);
 }

@@ -2,14 +2,17 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 
 #include "gui/app/texts.h"
+#include "gui/windows/geometry.h"
 
 namespace {
 // The label starts this far from the box's left edge and keeps this much room on either side.
 constexpr int label_left = 8;
 constexpr int label_room = 3;
+// The inner view keeps this distance to the border, and twice as much to a top line without a label.
+constexpr int inset = 5;
 }  // namespace
 
 BoxFrame::Border BoxFrame::border_of(int number) {
@@ -37,22 +40,21 @@ void BoxFrame::set_label(const std::string& label) {
     update();
 }
 
-void BoxFrame::keep_label_in_front() { label_->raise(); }
+int BoxFrame::top_line() const { return label_->isVisibleTo(this) ? label_->height() / 2 : 0; }
+
+QRect BoxFrame::inner_place() const {
+    int top = label_->isVisibleTo(this) ? label_->height() + inset : 2 * inset;
+    return QRect(QPoint(inset, top), QPoint(to_extent(width()) - inset, to_extent(height()) - inset));
+}
 
 void BoxFrame::paintEvent(QPaintEvent*) {
-    // The border's top line runs through the middle of the label.
-    int top = label_->isVisible() ? label_->height() / 2 : 0;
-    QRect frame = rect().adjusted(0, top, 0, 0);
+    QRect frame = rect().adjusted(0, top_line(), 0, 0);
     QPainter painter(this);
     if (border_ == Border::plain) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(frame.adjusted(0, 0, -1, -1));
     } else if (border_ == Border::fancy) {
-        QStyleOptionFrame option;
-        option.initFrom(this);
-        option.rect = frame;
-        option.lineWidth = 1;
-        option.midLineWidth = 0;
-        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+        // An etched line: a dark line with a light one just inside it.
+        qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
     }
 }

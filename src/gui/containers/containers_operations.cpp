@@ -8,6 +8,7 @@
 #include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
 #include "gui/containers/box_frame.h"
+#include "gui/containers/scroll_list.h"
 #include "gui/containers/split_pane.h"
 #include "gui/containers/vek_scroll_view.h"
 #include "gui/containers/vek_stack_view.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-// A box's inner view keeps this distance to the box's edges, and as much again below the label.
-constexpr int box_inset = 5;
 // Stacks hold at most this many layers.
 constexpr int most_layers = 999;
 // A horizontal bar starts this far above the middle of the split view.
@@ -33,13 +32,22 @@ VekView* registered_view(VekInterface& app, const std::string& name) {
     return view;
 }
 
+// The scroll view of that identifier: one that `scrollbar` put around a view, or the scroll_list
+// of a list, tree or editor.
+const QAbstractScrollArea& scroll_view(VekInterface& app, const std::string& id) {
+    auto scrolls = [](QWidget* view) { return qobject_cast<VekScrollView*>(view) || qobject_cast<ScrollList*>(view); };
+    QWidget* found = app.find_control(id, "SCROLLBAR", scrolls);
+    if (auto* list = qobject_cast<ScrollList*>(found)) return *list->scrolled();
+    return *static_cast<VekScrollView*>(found);
+}
+
 // The bar that an option names: "Horizontal" wins over "Vertical".
-QScrollBar* named_bar(const VekScrollView& scroll_view, const std::string& option) {
+QScrollBar* named_bar(const QAbstractScrollArea& scroll_view, const std::string& option) {
     Qt::Orientation direction;
     if (has_word(option, "Horizontal")) direction = Qt::Horizontal;
     else if (has_word(option, "Vertical")) direction = Qt::Vertical;
     else VekInterface::ErrorGen("Unknown option");
-    QScrollBar* bar = scroll_view.bar(direction);
+    QScrollBar* bar = shown_bar(scroll_view, direction);
     if (!bar) VekInterface::ErrorGen("SCROLLBAR is not valid!");
     return bar;
 }
@@ -52,12 +60,10 @@ void BoxView(VekInterface& app, const Rect& frame, const std::string& id, const 
     auto* box = new BoxFrame(BoxFrame::border_of(border));
     box->setGeometry(at.fitted(to_qrect(frame)));
     box->set_label(label);
-    int width = to_extent(box->width()), height = to_extent(box->height());
     auto* inner = new VekView(id, box);
-    inner->setGeometry(QRect(QPoint(box_inset, 2 * box_inset), QPoint(width - box_inset, height - box_inset)));
+    inner->setGeometry(box->inner_place());
     int layout = at.window->layout();
     ResizeFollower::attach(inner, layout == resizing::standard ? resizing::view_default : layout);
-    box->keep_label_in_front();
     app.add_control(box, "bbox", at, resizing::view_default);
     app.registry().AddView(id, inner);
 }
@@ -155,11 +161,11 @@ void Scrollbar(VekInterface& app, const std::string& id, int type, const std::st
 }
 
 void ScrollbarSet(VekInterface& app, const std::string& id, const std::string& option, double value) {
-    named_bar(*app.find_control<VekScrollView>(id, "SCROLLBAR"), option)->setValue(to_int32(value));
+    named_bar(scroll_view(app, id), option)->setValue(to_int32(value));
 }
 
 void ScrollbarSet(VekInterface& app, const std::string& id, const std::string& option, double first, double second) {
-    QScrollBar* bar = named_bar(*app.find_control<VekScrollView>(id, "SCROLLBAR"), option);
+    QScrollBar* bar = named_bar(scroll_view(app, id), option);
     if (has_word(option, "Steps")) {
         bar->setSingleStep(to_int32(first));
         bar->setPageStep(to_int32(second));
@@ -171,7 +177,7 @@ void ScrollbarSet(VekInterface& app, const std::string& id, const std::string& o
 }
 
 int ScrollbarGet(VekInterface& app, const std::string& id, const std::string& option) {
-    return named_bar(*app.find_control<VekScrollView>(id, "SCROLLBAR"), option)->value();
+    return named_bar(scroll_view(app, id), option)->value();
 }
 
 const GuiHandler containers_handlers[] = {

@@ -5,12 +5,14 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "gui/containers/scroll_list.h"
+
 namespace {
 constexpr int first_range_end = 1000;
 }  // namespace
 
 VekScrollView::VekScrollView(QWidget* target, bool vertical, bool horizontal)
-    : target_(target), vertical_(vertical), horizontal_(horizontal) {
+    : target_(target) {
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     for (QScrollBar* scroll_bar : {verticalScrollBar(), horizontalScrollBar()}) {
@@ -31,10 +33,7 @@ VekScrollView::VekScrollView(QWidget* target, bool vertical, bool horizontal)
     place_target();
 }
 
-QScrollBar* VekScrollView::bar(Qt::Orientation direction) const {
-    if (direction == Qt::Vertical) return vertical_ ? verticalScrollBar() : nullptr;
-    return horizontal_ ? horizontalScrollBar() : nullptr;
-}
+QScrollBar* VekScrollView::bar(Qt::Orientation direction) const { return shown_bar(*this, direction); }
 
 bool VekScrollView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Resize) place_target();

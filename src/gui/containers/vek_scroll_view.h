@@ -27,5 +27,4 @@ private:
     void place_target();
 
     QPointer<QWidget> target_;
-    bool vertical_, horizontal_;
 };

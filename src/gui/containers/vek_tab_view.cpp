@@ -1,5 +1,6 @@
 #include "gui/containers/vek_tab_view.h"
 
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
@@ -12,6 +13,8 @@
 VekTabView::VekTabView(const std::string& id) : id_(id) {
     set_identifier(this, id);
     setTabBar(new TabBar(this));
+    // The pages lie in the view named "view container", by which programs reach it.
+    findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)->setObjectName("view container");
 }
 
 std::string VekTabView::next_page_name() const { return id_ + std::to_string(pages_given_ + 1); }

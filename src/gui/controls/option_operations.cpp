@@ -10,6 +10,7 @@
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
 #include "gui/controls/control_family.h"
+#include "gui/drawing/text_label.h"
 #include "gui/windows/resize_follower.h"
 
 namespace {
@@ -24,7 +25,15 @@ QWidget* any_view(VekInterface& app, const std::string& id) {
 
 void SetOption(VekInterface& app, const std::string& id, const std::string& option, const std::string& text) {
     if (!has_word(option, "label")) VekInterface::ErrorGen("Unknown option");
-    set_control_label(app.find_control(id, "CONTROL", is_control), shown_text(text));
+    // A text label is no control, but its text is what "label" changes too.
+    auto relabelled = [](QWidget* view) { return is_control(view) || qobject_cast<TextLabel*>(view); };
+    QWidget* target = app.find_control(id, "CONTROL", relabelled);
+    if (auto* label = qobject_cast<TextLabel*>(target)) {
+        label->set_text(shown_text(text));
+        ResizeFollower::replaced(label);
+    } else {
+        set_control_label(target, shown_text(text));
+    }
 }
 
 void SetOption(VekInterface& app, const std::string& id, const std::string& option) {

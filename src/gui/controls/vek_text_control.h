@@ -24,7 +24,12 @@ signals:
     void committed();
 
 private:
+    void commit();
+
     QLineEdit* edit_;
     std::string program_bytes_;
+    // The user has edited the text since the program last set it.
     bool edited_ = false;
+    // The user has edited the text since it was last committed or set by the program.
+    bool uncommitted_ = false;
 };

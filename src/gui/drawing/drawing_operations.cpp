@@ -2,10 +2,8 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string_view>
 
@@ -18,6 +16,7 @@
 #include "gui/drawing/fonts.h"
 #include "gui/drawing/image_loader.h"
 #include "gui/drawing/image_placement.h"
+#include "gui/drawing/text_label.h"
 #include "gui/windows/resizing_mode.h"
 #include "gui/windows/vek_view.h"
 #include "gui/windows/view_lookup.h"
@@ -125,16 +124,8 @@ void DrawClear(VekInterface& app, const std::string& id, bool quiet) {
 void CreateText(VekInterface& app, double x, double y, const std::string& id, const std::string& text,
                 const std::string& parent) {
     VekInterface::Parent at = app.parent_for_new(parent);
-    QString shown = shown_text(text);
-    auto* label = new QLabel(shown, at.view);
-    label->setTextFormat(Qt::PlainText);
-    QFont plain = plain_font();
-    label->setFont(plain);
-    // As wide as the text and one pixel more, as high as a line of the font, so nothing is cut.
-    QFontMetricsF metrics(plain);
-    QPoint top_left(to_coordinate(static_cast<float>(x)), to_coordinate(static_cast<float>(y)));
-    label->setGeometry(QRect(top_left, QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(shown))) + 2,
-                                             static_cast<int>(std::ceil(metrics.height())) + 1)));
+    auto* label = new TextLabel(shown_text(text));
+    label->move(to_coordinate(static_cast<float>(x)), to_coordinate(static_cast<float>(y)));
     app.add_control(label, id, at, resizing::view_default);
 }
 

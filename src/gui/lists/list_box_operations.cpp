@@ -3,6 +3,8 @@
 #include "gui/app/gui_handlers.h"
 #include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
+#include "gui/containers/scroll_list.h"
+#include "gui/input/box_clicks.h"
 #include "gui/lists/vek_list_box.h"
 #include "gui/windows/resizing_mode.h"
 
@@ -15,7 +17,8 @@ void CreateListBox(VekInterface& app, const Rect& frame, const std::string& id, 
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekListBox(scroll_bars);
     box->setGeometry(at.fitted(to_qrect(frame)));
-    app.add_control(box, id, at, resizing::follow_all);
+    show_box_clicks_to(box, at.view);
+    add_scrolled_control(app, box, id, scroll_bars, at, resizing::follow_all);
 }
 
 void ListboxAdd(VekInterface& app, const std::string& id, const std::string& text) { list_box(app, id)->add(text); }
@@ -43,7 +46,7 @@ void RemoveItem(VekInterface& app, const std::string& id, const std::string& tex
     box->remove(index);
 }
 
-void ClearItems(VekInterface& app, const std::string& id) { list_box(app, id)->clear(); }
+void ClearItems(VekInterface& app, const std::string& id) { list_box(app, id)->remove_all(); }
 
 std::string ListboxGet(VekInterface& app, const std::string& id, int position) {
     VekListBox* box = list_box(app, id);

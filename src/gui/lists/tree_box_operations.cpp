@@ -6,6 +6,8 @@
 #include "gui/app/gui_handlers.h"
 #include "gui/app/positions.h"
 #include "gui/app/vek_interface.h"
+#include "gui/containers/scroll_list.h"
+#include "gui/input/box_clicks.h"
 #include "gui/lists/vek_tree_box.h"
 #include "gui/windows/resizing_mode.h"
 
@@ -32,7 +34,8 @@ void TreeBox1(VekInterface& app, const Rect& frame, const std::string& id, int s
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* box = new VekTreeBox(scroll_bars);
     box->setGeometry(at.fitted(to_qrect(frame)));
-    app.add_control(box, id, at, resizing::follow_all);
+    show_box_clicks_to(box, at.view);
+    add_scrolled_control(app, box, id, scroll_bars, at, resizing::follow_all);
 }
 
 void TreeBox2(VekInterface& app, const std::string& id, const std::string& text) { tree_box(app, id)->append(text); }
@@ -51,7 +54,7 @@ void TreeBox12(VekInterface& app, const std::string& id, const std::string& text
     else box->append(text);
 }
 
-void TreeBox4(VekInterface& app, const std::string& id) { tree_box(app, id)->clear(); }
+void TreeBox4(VekInterface& app, const std::string& id) { tree_box(app, id)->remove_all(); }
 
 void TreeBox5(VekInterface& app, const std::string& id, const std::string& text) {
     VekTreeBox* box = tree_box(app, id);

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/app/control_events.h"
-#include "gui/app/identifiers.h"
 #include "gui/app/texts.h"
 #include "gui/lists/item_texts.h"
 #include "gui/lists/scroll_bars.h"
@@ -21,23 +19,42 @@ QListWidgetItem* new_item(const std::string& text) {
 VekListBox::VekListBox(int scroll_bar_type) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     set_scroll_bar_type(this, scroll_bar_type);
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] { report(":_Select:"); });
-    connect(this, &QListWidget::itemActivated, this, [this] { report(":_Invoke:"); });
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem* selected = selectedItems().value(0)) events_.selected(row(selected));
+    });
+    connect(this, &QListWidget::itemActivated, this, [this] {
+        if (QListWidgetItem* selected = selectedItems().value(0)) events_.invoked(row(selected));
+    });
 }
 
-void VekListBox::add(const std::string& text) { addItem(new_item(text)); }
+void VekListBox::add(const std::string& text) {
+    QSignalBlocker quiet(this);
+    addItem(new_item(text));
+}
 
 void VekListBox::insert(int index, const std::string& text) {
-    if (index >= 0 && index <= count()) insertItem(index, new_item(text));
+    if (index < 0 || index > count()) return;
+    // Qt tells of a selection below that moves down as if it changed.
+    QSignalBlocker quiet(this);
+    insertItem(index, new_item(text));
+    events_.inserted(index);
 }
 
 void VekListBox::remove(int index) {
     QListWidgetItem* doomed = item(index);
     if (!doomed) return;
+    QSignalBlocker quiet(this);
     // Qt would select a neighbour in place of a selected or current item that goes; none is.
     if (doomed->isSelected()) clearSelection();
     if (currentItem() == doomed) selectionModel()->clearCurrentIndex();
     delete doomed;
+    events_.removed(index);
+}
+
+void VekListBox::remove_all() {
+    QSignalBlocker quiet(this);
+    clear();
+    events_.cleared();
 }
 
 std::string VekListBox::text_at(int index) const { return bytes_of(item(index)->data(item_bytes_role)); }
@@ -51,20 +68,23 @@ int VekListBox::index_of(std::string_view text) const {
 void VekListBox::sort() {
     QSignalBlocker quiet(this);
     QListWidgetItem* selected = selectedItems().value(0);
-    std::vector<std::pair<std::string, QListWidgetItem*>> items;
+    struct Sorted {
+        std::string text;
+        QListWidgetItem* item;
+        int old_index;
+    };
+    std::vector<Sorted> items;
     while (count() > 0) {
         QListWidgetItem* item = takeItem(0);
-        items.emplace_back(bytes_of(item->data(item_bytes_role)), item);
+        items.push_back({bytes_of(item->data(item_bytes_role)), item, static_cast<int>(items.size())});
     }
-    std::stable_sort(items.begin(), items.end(), [](const auto& first, const auto& second) {
-        return sorts_before(first.first, second.first);
-    });
-    for (const auto& [text, item] : items) addItem(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Sorted& first, const Sorted& second) { return sorts_before(first.text, second.text); });
+    std::vector<int> new_indices(items.size());
+    for (const Sorted& sorted : items) {
+        new_indices[static_cast<size_t>(sorted.old_index)] = count();
+        addItem(sorted.item);
+    }
     if (selected) selected->setSelected(true);
-}
-
-void VekListBox::report(const char* event) {
-    QList<QListWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty()) return;
-    queue_event(this, identifier_of(this) + event + std::to_string(row(selected.first()) + 1) + "|");
+    events_.reordered(new_indices);
 }

@@ -1,11 +1,14 @@
 // A list box: a column of text items, one of which the user selects. Each change of the selection
 // queues "ID:_Select:N|" and each invocation of the selected item (a double click, or Enter)
-// "ID:_Invoke:N|" for message$, N being the item's position from 1; with nothing selected nothing
-// is queued. Positions here count from 0.
+// "ID:_Invoke:N|" for message$, N being the item's position from 1 when the program reads it; with
+// nothing selected nothing is queued. What the program does to the items queues nothing. Positions
+// here count from 0.
 #pragma once
 #include <QListWidget>
 #include <string>
 #include <string_view>
+
+#include "gui/app/item_events.h"
 
 class VekListBox : public QListWidget {
     Q_OBJECT
@@ -17,6 +20,7 @@ public:
     void insert(int index, const std::string& text);
     // Removes the item at index, if there is one; a selected item leaves no selection behind.
     void remove(int index);
+    void remove_all();
     // The text of an item that is there.
     std::string text_at(int index) const;
     // The index of the first item with exactly that text; -1 when none has it.
@@ -25,5 +29,5 @@ public:
     void sort();
 
 private:
-    void report(const char* event);
+    ItemEvents events_{this};
 };

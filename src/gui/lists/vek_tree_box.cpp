@@ -1,12 +1,11 @@
 #include "gui/lists/vek_tree_box.h"
 
+#include <QHash>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <vector>
 
-#include "gui/app/control_events.h"
-#include "gui/app/identifiers.h"
 #include "gui/app/texts.h"
 #include "gui/lists/item_texts.h"
 #include "gui/lists/scroll_bars.h"
@@ -39,8 +38,12 @@ VekTreeBox::VekTreeBox(int scroll_bar_type) {
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     set_scroll_bar_type(this, scroll_bar_type);
-    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { report(":_Select:"); });
-    connect(this, &QTreeWidget::itemActivated, this, [this] { report(":_Invoke:"); });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (QTreeWidgetItem* selected = selectedItems().value(0)) events_.selected(full_index_of(selected));
+    });
+    connect(this, &QTreeWidget::itemActivated, this, [this] {
+        if (QTreeWidgetItem* selected = selectedItems().value(0)) events_.invoked(full_index_of(selected));
+    });
 }
 
 QTreeWidgetItem* VekTreeBox::item_at(int full_index) {
@@ -85,25 +88,34 @@ bool VekTreeBox::has_text(const QTreeWidgetItem* item, std::string_view text) {
 }
 
 void VekTreeBox::append(const std::string& text) {
+    QSignalBlocker quiet(this);
     QTreeWidgetItem* item = new_item(text);
     addTopLevelItem(item);
     item->setExpanded(true);
 }
 
 void VekTreeBox::add_under(QTreeWidgetItem* parent, const std::string& text) {
+    QSignalBlocker quiet(this);
     QTreeWidgetItem* item = new_item(text);
     parent->insertChild(0, item);
-    item->setExpanded(true);
+    inserted(item);
 }
 
 void VekTreeBox::insert_before(QTreeWidgetItem* sibling, const std::string& text) {
+    QSignalBlocker quiet(this);
     QTreeWidgetItem* item = new_item(text);
     if (QTreeWidgetItem* parent = sibling->parent()) parent->insertChild(parent->indexOfChild(sibling), item);
     else insertTopLevelItem(indexOfTopLevelItem(sibling), item);
+    inserted(item);
+}
+
+void VekTreeBox::inserted(QTreeWidgetItem* item) {
     item->setExpanded(true);
+    events_.inserted(full_index_of(item));
 }
 
 void VekTreeBox::remove(QTreeWidgetItem* doomed) {
+    QSignalBlocker quiet(this);
     // Qt would select a neighbour in place of a selected or current item that goes; none is.
     auto goes = [doomed](QTreeWidgetItem* item) {
         for (; item; item = item->parent())
@@ -112,7 +124,16 @@ void VekTreeBox::remove(QTreeWidgetItem* doomed) {
     };
     if (goes(selectedItems().value(0))) clearSelection();
     if (goes(currentItem())) selectionModel()->clearCurrentIndex();
+    int first = full_index_of(doomed), below = 0;
+    for (QTreeWidgetItemIterator item(doomed); *item && goes(*item); ++item) ++below;
     delete doomed;
+    events_.removed(first, below);
+}
+
+void VekTreeBox::remove_all() {
+    QSignalBlocker quiet(this);
+    clear();
+    events_.cleared();
 }
 
 void VekTreeBox::sort() {
@@ -122,13 +143,13 @@ void VekTreeBox::sort() {
     for (QTreeWidgetItemIterator item(this); *item; ++item)
         if ((*item)->isExpanded()) expanded.push_back(*item);
     QTreeWidgetItem* selected = selectedItems().value(0);
+    QHash<const QTreeWidgetItem*, int> old_indices;
+    for (QTreeWidgetItemIterator item(this); *item; ++item) old_indices.insert(*item, old_indices.size());
     sort_below(invisibleRootItem());
     for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
     if (selected) selected->setSelected(true);
-}
-
-void VekTreeBox::report(const char* event) {
-    QList<QTreeWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty()) return;
-    queue_event(this, identifier_of(this) + event + std::to_string(full_index_of(selected.first()) + 1) + "|");
+    std::vector<int> new_indices(static_cast<size_t>(old_indices.size()));
+    int index = 0;
+    for (QTreeWidgetItemIterator item(this); *item; ++item) new_indices[static_cast<size_t>(old_indices.value(*item))] = index++;
+    events_.reordered(new_indices);
 }

@@ -2,11 +2,14 @@
 // collapsed. Programs address items by their position in the full list, which counts every item,
 // also those hidden below collapsed ones, in the order of the fully expanded tree. New items are
 // expanded. Its selection changes and invocations queue "ID:_Select:N|" and "ID:_Invoke:N|"
-// with the selected item's full-list position from 1, as list boxes do. Indices here count from 0.
+// with the selected item's full-list position from 1 when the program reads it, as list boxes do;
+// what the program does to the items queues nothing. Indices here count from 0.
 #pragma once
 #include <QTreeWidget>
 #include <string>
 #include <string_view>
+
+#include "gui/app/item_events.h"
 
 class VekTreeBox : public QTreeWidget {
     Q_OBJECT
@@ -32,11 +35,15 @@ public:
 
     // Removes the item with all items below it; a selected item among them leaves no selection.
     void remove(QTreeWidgetItem* item);
+    void remove_all();
 
     // Orders the items below each item by their texts; expansion and selection stay, and nothing
     // is queued.
     void sort();
 
 private:
-    void report(const char* event);
+    // The item just put in, which takes its full-list position from the items after it.
+    void inserted(QTreeWidgetItem* item);
+
+    ItemEvents events_{this};
 };

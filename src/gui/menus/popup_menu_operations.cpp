@@ -1,5 +1,6 @@
 #include "gui/menus/popup_menu_operations.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <string_view>
@@ -36,8 +37,12 @@ std::string PopUpMenu(VekInterface& app, double x, double y, const std::string& 
     menu->setObjectName("VekPopup");
     add_items(menu, items);
     QPoint at(to_coordinate(static_cast<float>(x)), to_coordinate(static_cast<float>(y)));
+    bool window_was_active = parent->isActiveWindow();
     QAction* chosen = menu->exec(parent->mapToGlobal(at));
     if (!menu) return std::string();
+    // Where the platform gave the popup the window's activation, the window takes it back, and
+    // with it the keys go where they went before.
+    if (window_was_active && QApplication::activeWindow() != parent->window()) parent->activateWindow();
     std::string label = chosen ? label_of(chosen) : std::string();
     delete menu;
     return label;

@@ -1,6 +1,7 @@
 #include "gui/menus/vek_menu.h"
 
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 
@@ -46,6 +47,14 @@ void VekMenu::set_marked(QAction* item, bool marked) {
     item->setChecked(marked);
     // An unmarked item of a plain menu shows no box to tick.
     if (!radio_group_) item->setCheckable(marked);
+}
+
+void VekMenu::keyPressEvent(QKeyEvent* event) {
+    // Qt would hand the keys to the menu bar, to walk its heads with the arrows, when the menu was
+    // opened with the mouse; only a bar that the keys walk already keeps them.
+    auto* bar = qobject_cast<QMenuBar*>(parentWidget());
+    if (event->key() == Qt::Key_Escape && bar && !bar->hasFocus()) return hide();
+    QMenu::keyPressEvent(event);
 }
 
 void VekMenu::join_radio_group(QAction* item) {

@@ -2,7 +2,8 @@
 // by its head's or item's label, and choosing one of its items queues the path to the item for
 // message$: the identifier of the view that holds the menu bar, the head, for a submenu the item
 // it hangs from, and the item's label. In radio mode choosing an item marks it and unmarks the
-// others; otherwise only the program marks and unmarks items.
+// others; otherwise only the program marks and unmarks items. Escape closes a head's menu opened
+// with the mouse and gives the keys back to where they went before.
 #pragma once
 #include <QMenu>
 #include <string>
@@ -22,6 +23,9 @@ public:
     void add_item(const std::string& label, const QKeySequence& shortcut);
     void set_radio_mode(bool radio);
     void set_marked(QAction* item, bool marked);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void join_radio_group(QAction* item);

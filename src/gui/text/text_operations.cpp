@@ -7,6 +7,7 @@
 #include "gui/app/positions.h"
 #include "gui/app/program_colour.h"
 #include "gui/app/vek_interface.h"
+#include "gui/containers/scroll_list.h"
 #include "gui/text/editor_text.h"
 #include "gui/text/vek_highlighter.h"
 #include "gui/text/vek_text.h"
@@ -45,20 +46,23 @@ void TextEdit(VekInterface& app, const Rect& frame, const std::string& id, int s
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* editor = new VekText(scroll_bars);
     editor->setGeometry(at.fitted(to_qrect(frame)));
-    // Without scroll bars the editor itself stretches with its parent; with them it is the scrolled
-    // whole that follows the window's layout.
+    // Without scroll bars the editor itself stretches with its parent; with them it is the
+    // scroll_list around it that follows the window's layout.
     if (scroll_bars == 0) app.add_control_following(editor, id, at, resizing::follow_all);
-    else app.add_control(editor, id, at, resizing::follow_all);
+    else add_scrolled_control(app, editor, id, scroll_bars, at, resizing::follow_all);
 }
 
 void TextAdd(VekInterface& app, const std::string& id, const std::string& text) {
-    changed_editor(app, id)->insertPlainText(editor_text(text));
+    changed_editor(app, id)->insert_bytes(text);
 }
 
 void TextSet(VekInterface& app, const std::string& id, const std::string& option) {
     VekText* editor = changed_editor(app, id);
+    // The program's own "Cut" and "Clear" leave the changed flag as it was.
+    bool was_changed = editor->has_changed();
     if (has_word(option, "Cut")) {
         editor->cut();
+        editor->set_changed(was_changed);
     } else if (has_word(option, "Copy")) {
         editor->copy();
     } else if (has_word(option, "Paste")) {
@@ -67,6 +71,7 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
         QTextCursor cursor = editor->textCursor();
         cursor.removeSelectedText();
         editor->setTextCursor(cursor);
+        editor->set_changed(was_changed);
     } else if (has_word(option, "Select-All")) {
         editor->selectAll();
     } else if (has_word(option, "Undo")) {
@@ -160,8 +165,8 @@ double TextGet(VekInterface& app, const std::string& id, const std::string& opti
 int TextGet(VekInterface& app, const std::string& id, const std::string& option, const std::string& text) {
     VekText* editor = find_editor(app, id);
     // "find" is part of "case-sensitive-find", so the longer word is looked for first.
-    if (has_word(option, "case-sensitive-find")) return editor->find(editor_text(text), Qt::CaseSensitive);
-    if (has_word(option, "find")) return editor->find(editor_text(text), Qt::CaseInsensitive);
+    if (has_word(option, "case-sensitive-find")) return editor->find(text, Qt::CaseSensitive);
+    if (has_word(option, "find")) return editor->find(text, Qt::CaseInsensitive);
     unknown_option();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -64,8 +65,10 @@ void VekText::set_text_colour(const QColor& colour) {
     highlighter_->set_colour(WordColouring::text, colour);
 }
 
-void VekText::note_change(int position, int, int added) {
-    if (added > 0) changed_ = true;
+void VekText::note_change(int position, int removed, int added) {
+    // Every change of the text counts, whoever makes it: the user's Cut and Delete from the editor's
+    // own menu, undo and redo, a drop. The program's "Cut" and "Clear" put the flag back as it was.
+    if (added > 0 || removed > 0) changed_ = true;
     shown_lines_.stale_from(document()->findBlock(position).blockNumber());
 }
 
@@ -99,11 +102,32 @@ void VekText::set_tab_width(int pixels) {
     shown_lines_.stale();
 }
 
-std::string VekText::text_bytes() const { return editor_bytes(document()->toRawText()); }
+std::string VekText::text_bytes() const { return document_bytes(*document(), 0, document()->characterCount()); }
 
 std::string VekText::line_bytes(int line) const {
     QTextBlock block = document()->findBlockByNumber(counted_from_zero(line));
-    return block.isValid() ? editor_bytes(block.text()) : std::string();
+    return block.isValid() ? document_bytes(*document(), block.position(), block.position() + block.length() - 1)
+                           : std::string();
+}
+
+void VekText::insert_bytes(const std::string& text) {
+    QTextCursor cursor = textCursor();
+    ::insert_bytes(cursor, text);
+    setTextCursor(cursor);
+}
+
+QMimeData* VekText::createMimeDataFromSelection() const {
+    QTextCursor selection = textCursor();
+    std::string bytes = document_bytes(*document(), selection.selectionStart(), selection.selectionEnd());
+    auto* carried = new QMimeData;
+    carried->setData(QStringLiteral("text/plain"), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return carried;
+}
+
+void VekText::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source->hasText()) return;
+    insert_bytes(source->data(QStringLiteral("text/plain")).toStdString());
+    ensureCursorVisible();
 }
 
 int VekText::count_lines() const { return document()->blockCount(); }
@@ -121,14 +145,22 @@ void VekText::select_line(int line) {
     ensureCursorVisible();
 }
 
-int VekText::find(const QString& text, Qt::CaseSensitivity sensitivity) {
+int VekText::find(const std::string& text, Qt::CaseSensitivity sensitivity) {
     QString all = document()->toRawText().replace(QChar::ParagraphSeparator, QChar(u'\n'));
-    qsizetype found = all.indexOf(text, textCursor().selectionEnd(), sensitivity);
-    if (found < 0) found = all.indexOf(text, 0, sensitivity);
+    QString shown = editor_text(text);
+    // The first match from there on whose unshowable bytes are the text's too.
+    auto match_from = [&](qsizetype from) {
+        for (qsizetype at = all.indexOf(shown, from, sensitivity); at >= 0; at = all.indexOf(shown, at + 1, sensitivity)) {
+            if (keeps_bytes_of(*document(), static_cast<int>(at), static_cast<int>(at + shown.size()), text)) return at;
+        }
+        return qsizetype(-1);
+    };
+    qsizetype found = match_from(textCursor().selectionEnd());
+    if (found < 0) found = match_from(0);
     if (found < 0) return -1;
     QTextCursor cursor(document());
     cursor.setPosition(static_cast<int>(found));
-    cursor.setPosition(static_cast<int>(found + text.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(found + shown.size()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
     return document()->findBlock(static_cast<int>(found)).blockNumber() + 1;

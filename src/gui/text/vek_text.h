@@ -50,7 +50,9 @@ public:
     void select_line(int line);
     // Searches from the end of the selection on, then from the start of the text. What is found is
     // selected and its text line returned; -1 when the text holds none, and the selection stays.
-    int find(const QString& text, Qt::CaseSensitivity sensitivity);
+    int find(const std::string& text, Qt::CaseSensitivity sensitivity);
+    // Inserts the program's bytes at the insertion point, keeping those the editor can not show.
+    void insert_bytes(const std::string& text);
 
     // Shown lines: where the insertion point is, moving it to a line's start, and their measures
     // (0 for a line that is not there).
@@ -66,6 +68,9 @@ public:
     int horizontal_scroll() const;
 
 protected:
+    // The clipboard and drags carry the text's bytes, as `clipboard copy` puts them there.
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -9,6 +9,7 @@
 #include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
+#include "gui/controls/control_family.h"
 #include "gui/values/vek_calendar.h"
 #include "gui/values/vek_color_control.h"
 #include "gui/values/vek_slider.h"
@@ -42,6 +43,7 @@ void Slider(VekInterface& app, const Rect& frame, const std::string& id, const s
     VekInterface::Parent at = app.parent_for_new(parent);
     auto* slider = new VekSlider(label, minimum, maximum, has_word(option, "vertical"), has_word(option, "triangle"));
     slider->setGeometry(at.fitted(to_qrect(frame)));
+    mark_as_control(slider);
     QObject::connect(slider->bar(), &SliderBar::value_chosen, slider,
                      [slider, id](int value) { queue_event(slider, id + ":" + std::to_string(value) + "|"); });
     app.add_control(slider, id, at, resizing::view_default);
@@ -86,6 +88,7 @@ int SliderGet(VekInterface& app, const std::string& id) { return app.find_contro
 
 void ColorControl(VekInterface& app, double x, double y, const std::string& id, const std::string& parent) {
     auto* control = placed(app, new VekColorControl, x, y, id, parent);
+    mark_as_control(control);
     QObject::connect(control, &VekColorControl::colour_chosen, control, [control, id](const QColor& colour) {
         queue_event(control, id + ":" + std::to_string(colour.red()) + ":" + std::to_string(colour.green()) + ":" +
                                  std::to_string(colour.blue()) + "|");

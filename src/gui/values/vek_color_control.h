@@ -1,12 +1,14 @@
 // A colour control: a swatch of the chosen colour beside three ramps, one per channel, from 0 to
 // 255. The user picks a channel's value by clicking or dragging on its ramp; letting go reports
-// the colour.
+// the colour. Its label is not drawn, as on the original platform: it names the control for
+// accessibility tools.
 #pragma once
 #include <QColor>
 #include <QWidget>
 
 class VekColorControl : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString label READ accessibleName WRITE setAccessibleName)
 public:
     VekColorControl();
 

@@ -10,13 +10,18 @@ class QLabel;
 
 class VekSlider : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString label READ label WRITE set_label)
 public:
     VekSlider(const std::string& label, int minimum, int maximum, bool vertical, bool triangle_thumb);
 
     SliderBar* bar() const { return bar_; }
     void set_limit_labels(const std::string& minimum, const std::string& maximum);
+    QString label() const;
+    // An empty label takes no room.
+    void set_label(const QString& label);
 
 private:
+    QLabel* title_;
     SliderBar* bar_;
     QLabel* minimum_label_;
     QLabel* maximum_label_;

@@ -20,6 +20,13 @@ namespace {
 // The original platform's view colour, which programs lay out their drawings against.
 const QColor first_view_colour(216, 216, 216);
 
+// Tab and Shift+Tab, which move the focus from a control to the next; with Ctrl, Tab is a key
+// that goes on, to a tab view around that shows its next page.
+bool moves_focus(const QKeyEvent* event) {
+    bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    return tab && !(event->modifiers() & Qt::ControlModifier);
+}
+
 bool has_local_files(const QMimeData* data) {
     if (!data->hasUrls()) return false;
     for (const QUrl& url : data->urls())
@@ -35,7 +42,9 @@ VekView::VekView(const std::string& id, QWidget* parent) : QWidget(parent), id_(
     // The picture of the drawing covers every pixel, the view's colour included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab passes over drawing views, and a click on what lies in the view is no click on the view:
+    // the view takes the focus itself, for a press on its own area.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 std::atomic<std::uint64_t> VekView::destroyed_{0};
@@ -76,30 +85,30 @@ void VekView::paintEvent(QPaintEvent* event) {
 }
 
 // Each view keeps its own mouse: what happens over a view inside it is not passed on to it.
-void VekView::see_mouse(QMouseEvent* event) {
-    QPointF at = event->position();
+void VekView::see_mouse(const QPointF& at, Qt::MouseButtons buttons) {
     mouse_.x = static_cast<int>(at.x());
     mouse_.y = static_cast<int>(at.y());
-    Qt::MouseButtons buttons = event->buttons();
     mouse_.primary = buttons & Qt::LeftButton;
     mouse_.secondary = buttons & Qt::RightButton;
     mouse_.tertiary = buttons & Qt::MiddleButton;
 }
 
 void VekView::mousePressEvent(QMouseEvent* event) {
-    see_mouse(event);
+    see_mouse(event->position(), event->buttons());
+    // A press that a label or a menu bar in the view passed on leaves the focus where it is.
+    if (!childAt(event->position().toPoint())) setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
     event->accept();
 }
 
 void VekView::mouseReleaseEvent(QMouseEvent* event) {
-    see_mouse(event);
+    see_mouse(event->position(), event->buttons());
     QWidget::mouseReleaseEvent(event);
     event->accept();
 }
 
 void VekView::mouseMoveEvent(QMouseEvent* event) {
-    see_mouse(event);
+    see_mouse(event->position(), event->buttons());
     // While a button is held the view follows the mouse beyond its edges too.
     mouse_.outside = !rect().contains(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
@@ -119,9 +128,10 @@ void VekView::leaveEvent(QEvent* event) {
 bool VekView::has_keyboard_focus() const { return window()->focusWidget() == this; }
 
 void VekView::keyPressEvent(QKeyEvent* event) {
-    if (is_modifier_key(event->key())) return QWidget::keyPressEvent(event);
+    // A key that a control in the view passed on goes on to the views around it.
+    if (!has_keyboard_focus() || is_modifier_key(event->key())) return QWidget::keyPressEvent(event);
     key_ = key_text(event->key(), event->modifiers(), event->text());
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return;
+    if (moves_focus(event)) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -137,7 +147,8 @@ void VekView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-bool VekView::focusNextPrevChild(bool) { return false; }
+// Asked by a control inside on its Tab, the view lets the window move the focus to the next one.
+bool VekView::focusNextPrevChild(bool next) { return !has_keyboard_focus() && QWidget::focusNextPrevChild(next); }
 
 void VekView::dragEnterEvent(QDragEnterEvent* event) {
     if (has_local_files(event->mimeData())) event->acceptProposedAction();

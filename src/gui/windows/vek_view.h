@@ -36,6 +36,9 @@ public:
     void set_view_colour(const QColor& colour);
 
     const MouseState& mouse() const { return mouse_; }
+    // The mouse seen at that place of the view with those buttons down; also for the clicks on a
+    // box inside the view, which the box takes for itself.
+    void see_mouse(const QPointF& at, Qt::MouseButtons buttons);
     // The key held down, or empty; it is only kept while the view has its window's keyboard focus.
     const std::string& key() const { return key_; }
     bool has_keyboard_focus() const;
@@ -53,14 +56,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Tab is a key like any other here: it never moves the focus away from a drawing view.
+    // Tab is a key like any other while the view has the focus: it never moves the focus away
+    // from a drawing view. From a control in the view it moves the focus to the next control.
     bool focusNextPrevChild(bool next) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void see_mouse(QMouseEvent* event);
-
     std::string id_;
     DrawingList drawing_;
     Canvas canvas_;

@@ -66,9 +66,21 @@ void VekWindow::resize_to(int width, int height) {
 }
 
 void VekWindow::closeEvent(QCloseEvent* event) {
-    texts_->add_event(id_ + ":_QuitRequested|");
+    queue_close_request();
     event->ignore();
 }
+
+void VekWindow::come_back() {
+    QRect frame = geometry();
+    // Qt lets go of the dead native window; showing the widget again makes a new one.
+    hide();
+    destroy();
+    setGeometry(frame);
+    show();
+    queue_close_request();
+}
+
+void VekWindow::queue_close_request() { texts_->add_event(id_ + ":_QuitRequested|"); }
 
 void VekWindow::apply_window_kind() {
     Qt::WindowType type = Qt::Window;

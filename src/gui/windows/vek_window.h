@@ -40,10 +40,15 @@ public:
     void move_to(int x, int y);
     void resize_to(int width, int height);
 
+    // Another X client destroyed the native window: a new one shows the window as it was, and
+    // the program is asked to close it as by its close box.
+    void come_back();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void queue_close_request();
     void apply_window_kind();
     // The limits in pixels; a not-resizable direction is held at the extent of keep.
     void apply_size_limits(QSize keep);

@@ -5,6 +5,8 @@
 // The program runs as `vek [vek-args] NAME.vek [args]` in its own directory. Exit status 0 when
 // standard output, standard error and the exit code are as expected; 1 with a report of the
 // differences when not; 2 when the program cannot be checked at all (bad directive, no binary).
+#include <stdlib.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -35,6 +37,32 @@ golden::ChildRequest request_for(const std::filesystem::path& vek, const std::fi
     return request;
 }
 
+// A runtime directory of the run's own, where GUI programs keep the socket that other programs
+// send to: a program that sends to its own signature must meet itself there, not a twin of it that
+// another test, or another checkout's suite, runs at the same time. A program whose directives
+// name a runtime directory keeps that one.
+class PrivateRuntimeDirectory {
+public:
+    explicit PrivateRuntimeDirectory(golden::ChildRequest& request) {
+        for (const auto& [name, value] : request.environment) {
+            if (name == "XDG_RUNTIME_DIR") return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "vek-golden-runtime-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a runtime directory in " + pattern);
+        directory_ = pattern;
+        request.environment.emplace_back("XDG_RUNTIME_DIR", directory_);
+    }
+    ~PrivateRuntimeDirectory() {
+        std::error_code ignored;  // a directory left behind in /tmp harms no later run
+        if (!directory_.empty()) std::filesystem::remove_all(directory_, ignored);
+    }
+    PrivateRuntimeDirectory(const PrivateRuntimeDirectory&) = delete;
+    PrivateRuntimeDirectory& operator=(const PrivateRuntimeDirectory&) = delete;
+
+private:
+    std::string directory_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,7 +75,9 @@ int main(int argc, char** argv) {
         const std::filesystem::path vek = std::filesystem::absolute(argv[1]).lexically_normal();
         const std::filesystem::path program = std::filesystem::absolute(argv[2]).lexically_normal();
         golden::Expectations expected = golden::read_expectations(program);
-        golden::ChildResult result = golden::run_child(request_for(vek, program, expected));
+        golden::ChildRequest request = request_for(vek, program, expected);
+        PrivateRuntimeDirectory runtime(request);
+        golden::ChildResult result = golden::run_child(request);
 
         // Every check runs, so that one report shows all that went wrong.
         bool passed = golden::report_ending(std::cout, result, expected.exit_code, expected.timeout_seconds);
