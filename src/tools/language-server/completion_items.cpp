@@ -3,7 +3,6 @@
 #include <cctype>
 #include <set>
 
-#include "engine/command_kinds.h"
 
 namespace {
 
@@ -11,17 +10,11 @@ namespace {
 enum ItemKind { FUNCTION = 3, VARIABLE = 6, KEYWORD = 14, SNIPPET = 15, REFERENCE = 18 };
 constexpr int SNIPPET_FORMAT = 2;
 
-struct GuiStatementRow {
-    const char* routine;
-    const char* form;
-};
-
-// The command kinds' table; the rows of the GUI statements have the statement's form as their
-// description.
-constexpr GuiStatementRow command_rows[] = {
-#define VEK_COMMAND(number, kind, printable, routine, flow, description) {#routine, description},
-#include "engine/command_kinds.def"
-#undef VEK_COMMAND
+// The forms of the GUI statements, from their table.
+constexpr const char* gui_statement_forms[] = {
+#define VEK_GUI_STATEMENT(number, kind, printable, form, wrapper, check, bridge, operation, call, mode) form,
+#include "gui/api/gui_statements.def"
+#undef VEK_GUI_STATEMENT
 };
 
 // A form (draw text a1, a2, a3$, a4$) as a snippet whose placeholders are its arguments.
@@ -61,10 +54,10 @@ nlohmann::json completion_items(const Analysis& analysis) {
     nlohmann::json items = nlohmann::json::array();
     for (const std::string& word : reserved_words()) items.push_back(item(word, KEYWORD, "reserved word"));
     std::set<std::string> forms;
-    for (const GuiStatementRow& row : command_rows) {
-        if (std::string(row.routine) != "gui_statement" || !forms.insert(row.form).second) continue;
-        nlohmann::json snippet = item(row.form, SNIPPET, "GUI statement");
-        snippet["insertText"] = snippet_of(row.form);
+    for (const char* form : gui_statement_forms) {
+        if (!forms.insert(form).second) continue;
+        nlohmann::json snippet = item(form, SNIPPET, "GUI statement");
+        snippet["insertText"] = snippet_of(form);
         snippet["insertTextFormat"] = SNIPPET_FORMAT;
         items.push_back(snippet);
     }
