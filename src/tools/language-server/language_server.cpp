@@ -115,8 +115,10 @@ void LanguageServer::handle(const json& message) {
 
 json LanguageServer::answer(const std::string& method, const json& params) {
     if (method == "initialize") {
+        static const json::json_pointer offered("/capabilities/general/positionEncodings");
+        encoding_ = PositionEncoding::chosen_from(params.contains(offered) ? params.at(offered) : json());
         return {{"capabilities",
-                 {{"positionEncoding", "utf-8"},
+                 {{"positionEncoding", encoding_.name()},
                   {"textDocumentSync", {{"openClose", true}, {"change", 1}}},
                   {"completionProvider", json::object()},
                   {"hoverProvider", true},
@@ -158,6 +160,7 @@ const Analysis* LanguageServer::analysed(const std::string& uri) {
 void LanguageServer::publish(const std::string& uri) {
     Document& document = documents_.at(uri);
     document.analysis = analyse_isolated(document.text, document.path);
+    encoding_.to_client(document.text, *document.analysis);
     channel_.send({{"jsonrpc", "2.0"},
                    {"method", "textDocument/publishDiagnostics"},
                    {"params", {{"uri", uri}, {"diagnostics", diagnostics_of(*document.analysis)}}}});
@@ -186,11 +189,12 @@ json LanguageServer::hover(const json& params) {
     Position p = position_of(params.at("position"));
     if (const Definition* d = definition_named_at(*analysis, p))
         return {{"contents", {{"kind", "markdown"}, {"value", "`" + d->name + "`: " + d->detail}}}};
-    std::string word = word_at(documents_.at(uri).text, p);
+    const std::string& text = documents_.at(uri).text;
+    std::string word = word_at(text, encoding_.from_client(text, LineIndex(text), p));
     if (word.empty()) return nullptr;
-    auto text = reference_for(word);
-    if (!text) return nullptr;
-    return {{"contents", {{"kind", "markdown"}, {"value", *text}}}};
+    auto reference = reference_for(word);
+    if (!reference) return nullptr;
+    return {{"contents", {{"kind", "markdown"}, {"value", *reference}}}};
 }
 
 json LanguageServer::definition(const json& params) {

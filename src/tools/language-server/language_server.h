@@ -8,6 +8,7 @@
 
 #include "analysis.h"
 #include "message_channel.h"
+#include "position_encoding.h"
 
 class LanguageServer {
 public:
@@ -20,7 +21,9 @@ private:
     struct Document {
         std::string text;
         std::string path;
-        std::optional<Analysis> analysis;  // of the text as it is now; none while a change waits
+        // Of the text as it is now, its columns counted as the client counts them; none while a
+        // change waits.
+        std::optional<Analysis> analysis;
         Clock::time_point analyse_at;      // when a waiting change is analysed
     };
 
@@ -39,6 +42,7 @@ private:
     nlohmann::json formatting(const nlohmann::json& params);
 
     MessageChannel& channel_;
+    PositionEncoding encoding_;
     std::map<std::string, Document> documents_;
     bool shutdown_requested_ = false;
     bool exit_requested_ = false;
