@@ -1,11 +1,6 @@
 // What the files that drive the terminal screen share: whether it runs, and its colours.
 #pragma once
-// Curses otherwise defines pseudo-functions such as clear() and move() as macros, which would
-// rewrite std::string::clear() and the like in every file that includes this one.
-#define NCURSES_NOMACROS
-// The wide-character functions: cells hold characters, not bytes.
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
+#include "io/curses_library.h"
 
 #include <string_view>
 

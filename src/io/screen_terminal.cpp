@@ -32,7 +32,7 @@ bool terminal_usable() {
     // A terminal that cannot place the cursor (a printing or "dumb" one) has no screen to draw on.
     const char* placement = tigetstr("cup");
     bool addressable = placement && placement != reinterpret_cast<const char*>(-1);
-    del_curterm(cur_term);
+    del_curterm(set_curterm(nullptr));
     return addressable || refuse(format("terminal type '%s' cannot position the cursor", type));
 }
 
@@ -49,6 +49,8 @@ bool use_utf8_characters() {
 }  // namespace
 
 bool start_terminal() {
+    std::string failure;
+    if (!load_curses_library(failure)) return refuse("cannot load the curses library: " + failure);
     if (!terminal_usable() || !use_utf8_characters()) return false;
     if (!newterm(nullptr, stdout, stdin)) return refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
     suspend_on_this_thread();

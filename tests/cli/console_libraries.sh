@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A console program starts with the C library alone: the C++ runtime and the terminal libraries are
-# in the executable, and the math library is loaded when a program first computes sin, exp, ^ and
-# the like. Every shared library more costs each start a file to map and relocate.
+# A console program starts with the C library alone: the C++ runtime is in the executable, the
+# terminal libraries are loaded when a program first starts the screen, and the math library when
+# it first computes sin, exp, ^ and the like. Every shared library more costs each start a file to
+# map and relocate.
 # Usage: console_libraries.sh VEK
 set -u
 vek=$1
