@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The table of --check cases: every check/NAME.vek (except the library helper.vek, which clean.vek
-# imports) must print exactly check/NAME.expected, and exit with 1 when that names an error, else
+# The table of --check cases: every check/NAME.vek (except the libraries _NAME.vek, which the cases
+# import) must print exactly check/NAME.expected, and exit with 1 when that names an error, else
 # with 0. The installation's library directory, which an unfound import names, is written BUILD.
 #   check_cases.sh SERVER FIXTURES
 set -uo pipefail
@@ -11,7 +11,7 @@ unset VEK_LIBRARY_PATH
 build=$(dirname "$server")
 passed=0 failed=0
 for program in *.vek; do
-    [[ $program == helper.vek ]] && continue
+    [[ $program == _* ]] && continue
     expected=${program%.vek}.expected
     output=$("$server" --check "$program" | sed "s|$build|BUILD|g"; exit "${PIPESTATUS[0]}")
     status=$?
