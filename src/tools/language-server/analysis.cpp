@@ -3,6 +3,9 @@
 // reports and the checks' findings and give the indentation.
 #include "analysis.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -61,6 +64,34 @@ void collect_report(int level, std::string_view text, const std::string* file, i
 
 void ignore_report(int, std::string_view, const std::string*, int) {}
 
+// The text of a scanner failure, which the scanner writes straight to standard error: it comes
+// through a pipe that stands in for standard error while the text is compiled.
+class ScannerFailureText {
+public:
+    ScannerFailureText() {
+        saved_ = dup(STDERR_FILENO);
+        if (saved_ >= 0 && pipe2(pipe_, O_NONBLOCK) == 0) dup2(pipe_[1], STDERR_FILENO);
+    }
+    ~ScannerFailureText() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(pipe_[0]);
+        close(pipe_[1]);
+    }
+    std::string taken() const {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text.empty() ? "the compilation stopped" : text;
+    }
+
+private:
+    int saved_ = -1;
+    int pipe_[2] = {-1, -1};
+};
+
 }  // namespace
 
 Analysis analyse_program(const std::string& text, const std::string& file_name) {
@@ -71,10 +102,13 @@ Analysis analyse_program(const std::string& text, const std::string& file_name) 
     main_file_name = file_name;
     report_sink = collect_report;
     initialize();
+    ScannerFailureText scanner_failure;
     try {
         compile_main_program();
     } catch (const ProgramEnd&) {
-        // A fatal report ended the compilation; it has been collected.
+        // A fatal report ended the compilation; when it was the scanner's own, which it writes
+        // to standard error without a place, it stands at the token reached.
+        if (errorlevel > ERROR) analysis.findings.push_back({report_range(yylineno), Severity::ERROR, scanner_failure.taken()});
     }
     bool compiled = errorlevel > ERROR;
     std::vector<Library*> libraries = libfile_chain;
