@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds DEBOUNCE{300};
 // The protocol's error codes and symbol kinds.
 constexpr int METHOD_NOT_FOUND = -32601;
 constexpr int INVALID_PARAMS = -32602;
-constexpr int SERVER_NOT_INITIALIZED_OR_SHUT_DOWN = -32600;
+constexpr int INVALID_REQUEST = -32600;
 enum SymbolKind { MODULE = 2, VARIABLE = 13, FUNCTION = 12, KEY = 20, ARRAY = 18 };
 
 json position_json(Position p) { return {{"line", p.line}, {"character", p.column}}; }
@@ -103,7 +103,7 @@ void LanguageServer::handle(const json& message) {
     }
     json reply = {{"jsonrpc", "2.0"}, {"id", message["id"]}};
     try {
-        if (shutdown_requested_) throw RequestError{SERVER_NOT_INITIALIZED_OR_SHUT_DOWN, "the server is shutting down"};
+        if (shutdown_requested_) throw RequestError{INVALID_REQUEST, "the server is shutting down"};
         reply["result"] = answer(method, params);
     } catch (const RequestError& e) {
         reply["error"] = {{"code", e.code}, {"message", e.message}};
