@@ -7,20 +7,15 @@
 # the places where the program read the mouse. Pixels are read from the screen.
 # Usage: drawing_under_x.sh VEK    (exit code 77: xvfb-run, xdotool, openbox or import is missing)
 set -u
+. "$(dirname "$0")/x_session.sh"
 vek=$1
-for tool in xvfb-run xdotool openbox import; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
+require_x_tools import
 cd "$(dirname "$0")/programs" || exit 1
-output=$(mktemp) && pixels=$(mktemp) && ready=$(mktemp -u) || exit 1
-trap 'rm -f "$output" "$pixels" "$ready"' EXIT
+output=$(mktemp) && pixels=$(mktemp) || exit 1
+trap 'rm -f "$output" "$pixels"' EXIT
 
 # Each check waits for its pixel up to a deadline: the program draws while it polls the mouse.
-# QT_QPA_PLATFORM is cleared so that Qt really talks to the X server.
-env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
-    openbox --startup "touch $3" >/dev/null 2>&1 &
-    manager=$!
-    while [ ! -e "$3" ]; do sleep 0.1; done
+with_window_manager '
     "$1" draw_with_the_mouse.vek >"$2" &
     program=$!
     window=$(xdotool search --sync --onlyvisible --name "vek drawing test" | head -n 1)
@@ -51,8 +46,7 @@ env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
     check 105 8 C80078
     for y in 5 6 10 11; do show 105 "$y"; done
     xdotool key --clearmodifiers alt+F4
-    wait "$program"
-    kill "$manager"' sh "$vek" "$output" "$ready" >"$pixels"
+    wait "$program"' "$vek" "$output" >"$pixels"
 
 expected_pixels="15,15 FF0000
 100,60 0000FF
