@@ -84,6 +84,9 @@ word_lines(VEK_CONSTANTS_VIM "${constants}" "syntax keyword vekConstant " " " ""
 # Emacs: quoted strings inside a list.
 word_lines(VEK_KEYWORDS_EMACS "${keywords}" "    \"" "\" \"" "\"")
 word_lines(VEK_CONSTANTS_EMACS "${constants}" "    \"" "\" \"" "\"")
+# C++: string literals with a comma after each, for an initializer list.
+word_lines(VEK_KEYWORDS_CXX "${keywords}" "    \"" "\", \"" "\",")
+word_lines(VEK_CONSTANTS_CXX "${constants}" "    \"" "\", \"" "\",")
 # TextMate: one alternation inside a JSON string, where a regular expression's \$ is written \\$.
 string(REPLACE "$" "\\\\$" json_words "${keywords}")
 list(JOIN json_words "|" VEK_KEYWORDS_REGEX)

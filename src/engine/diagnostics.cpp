@@ -18,6 +18,7 @@ int debug_count = 0, note_count = 0, warning_count = 0, error_count = 0;
 
 void (*screen_shell_mode)() = nullptr;
 void (*screen_prog_mode)() = nullptr;
+void (*report_sink)(int level, std::string_view text, const std::string* file, int line) = nullptr;
 
 namespace {
 
@@ -117,7 +118,14 @@ void error(int level, ReportText text) {
 
 void error_with_line(int level, ReportText text, int line) {
     bool printed = level <= infolevel;
-    if (printed) {
+    if (printed && report_sink) {
+        count_report(level);
+        int where = 0;
+        const std::string* file = line >= 0 ? report_location(where) : nullptr;
+        std::string joined;
+        for (std::string_view piece : text) joined += piece;
+        report_sink(level, joined, file, where);
+    } else if (printed) {
         flush_output();
         if (screen_shell_mode) screen_shell_mode();
         count_report(level);

@@ -27,6 +27,11 @@ void error_with_line(int level, ReportText text, int line);
 inline void error(int level, std::string_view text) { error(level, {text}); }
 inline void error_with_line(int level, std::string_view text, int line) { error_with_line(level, {text}, line); }
 
+// Where printed reports go instead of standard error when set: the language server collects them
+// there, with the file and line that vek would name (no file when the report has none). What a
+// report does to the run (the counts, errorlevel, the end of the program) stays the same.
+extern void (*report_sink)(int level, std::string_view text, const std::string* file, int line);
+
 // Resets the counters and errorlevel (part of initialize).
 void reset_diagnostics();
 

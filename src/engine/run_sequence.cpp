@@ -263,14 +263,6 @@ std::string find_interpreter(const std::string& name) {
     return name;
 }
 
-void initialize() {
-    reset_diagnostics();
-    pushsymlist();
-    init_stack();
-    init_commands();
-    get_sym("main.vekos$", SYM_STRING, ADD_GLOBAL)->text = "BeOS";
-}
-
 // The closing notes and the end of the run; returns the exit code.
 int finish() {
     program_state = STATE_FINISHED;
@@ -307,6 +299,23 @@ void print_interactive_banner() {
 
 }  // namespace
 
+void initialize() {
+    reset_diagnostics();
+    pushsymlist();
+    init_stack();
+    init_commands();
+    get_sym("main.vekos$", SYM_STRING, ADD_GLOBAL)->text = "BeOS";
+}
+
+void compile_main_program() {
+    program_state = STATE_COMPILING;
+    reset_compiler();
+    open_main(interactive ? nullptr : &program_text, main_file_name);
+    if (yyparse() != 0 && errorlevel > ERROR) error(ERROR, "Couldn't parse program");
+    if (errorlevel > ERROR) create_docu_array();
+    add_command(cEND);
+}
+
 bool equal(const char* option, const char* word, int min) {
     if (word[0] == '-' && word[1] == '-' && word[2]) ++word;
     if (min < 0) return std::strncmp(option, word, static_cast<size_t>(-min)) == 0;
@@ -332,12 +341,7 @@ int mmain(int argc, char** argv) {
     error(NOTE, "calling parser/compiler");
     if (interactive) print_interactive_banner();
 
-    program_state = STATE_COMPILING;
-    reset_compiler();
-    open_main(interactive ? nullptr : &program_text, main_file_name);
-    if (yyparse() != 0 && errorlevel > ERROR) error(ERROR, "Couldn't parse program");
-    if (errorlevel > ERROR) create_docu_array();
-    add_command(cEND);
+    compile_main_program();
     if (infolevel >= NOTE) error(NOTE, format("read %d line(s) and generated %d command(s)", flex_line, commandcount));
     compilation_end = std::chrono::steady_clock::now();
 

@@ -60,6 +60,8 @@ if [[ -w $prefix/share ]]; then
     printf 'export sub where$()\n  return "from the installation"\nend sub\n' > "$own/vek_check_installed.vek"
     printf 'import vek_check_installed\nprint where$()\n' > uses_installed.vek
     expect "library from $own" "from the installation" env HOME="$work/home" "$vek" uses_installed.vek
+    # The language server, beside vek, searches the same directories: no finding.
+    expect "language server's import from $own" "" env HOME="$work/home" "$prefix/bin/vek-language-server" --check uses_installed.vek
     rm -f "$own/vek_check_installed.vek"
     [[ $made -eq 0 ]] || rmdir -p "$own" 2>/dev/null
 fi
@@ -87,7 +89,8 @@ manual=(man -P cat)
 "${manual[@]}" vek > manual 2>&1 || fail "man vek: $(cat manual)"
 grep -q 'vek - ' manual || fail "the manual page has no NAME line"
 share=$prefix/share
-for file in man/man1/vek.1.gz doc/vek/copyright doc/vek/changelog.gz doc/vek/editors.md \
+for file in man/man1/vek.1.gz man/man1/vek-language-server.1.gz doc/vek/copyright doc/vek/changelog.gz \
+            doc/vek/editors.md doc/vek/language-server.md \
             doc/vek/README.md doc/vek/tutorial.md doc/vek/language.md doc/vek/messages.md doc/vek/gui/README.md \
             vim/vimfiles/syntax/vek.vim vim/vimfiles/ftdetect/vek.vim emacs/site-lisp/vek-mode.el \
             vek/vscode/package.json vek/vscode/syntaxes/vek.tmLanguage.json; do

@@ -1,0 +1,16 @@
+# Writes the documentation's pages into a C++ source, for the language server's hover texts:
+#   cmake -DSOURCE=DIR -DOUTPUT=FILE -DPAGES="docs/a.md|docs/gui/b.md" -P documentation_pages.cmake
+set(source "// Generated from the pages of docs/ by documentation_pages.cmake.\n#include \"documentation_pages.h\"\n\n")
+string(APPEND source "const DocumentationPage documentation_pages[] = {\n")
+string(REPLACE "|" ";" PAGES "${PAGES}")
+set(count 0)
+foreach(page IN LISTS PAGES)
+    file(READ ${SOURCE}/${page} text)
+    if(text MATCHES "\\)vekdoc\"")
+        message(FATAL_ERROR "${page} holds the end mark of the raw string it is written into")
+    endif()
+    string(APPEND source "    {\"${page}\", R\"vekdoc(${text})vekdoc\"},\n")
+    math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND source "};\nconst std::size_t documentation_page_count = ${count};\n")
+file(WRITE ${OUTPUT} "${source}")
