@@ -119,7 +119,6 @@ Analysis analyse_program(const std::string& text, const std::string& file_name) 
     libfile_chain.clear();
     TokenView tokens(scan_program_tokens(text, file_name), index);
 
-    explain_reserved_words(tokens, analysis.findings);
     if (compiled) check_compiled_program(facts, tokens, analysis.findings);
     find_definitions(facts, libraries, tokens, index, analysis);
     analysis.indent_levels = indent_levels(tokens, index.line_count());

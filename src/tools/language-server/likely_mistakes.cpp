@@ -100,19 +100,6 @@ void check_missing_labels(const ProgramFacts& facts, const TokenView& tokens, st
     }
 }
 
-// Whether the reserved word at i stands where a name would: it is being assigned, dimensioned,
-// defined, called or listed, or made local.
-bool stands_for_a_name(const TokenView& tokens, std::size_t i) {
-    auto at = static_cast<std::ptrdiff_t>(i);
-    int before = tokens.kind_at(at - 1), after = tokens.kind_at(at + 1);
-    static const int name_before[] = {tDIM, tSUB, tLOCAL, tSTATIC, tFOR, tREAD, tGOTO, tGOSUB, tLABEL, ','};
-    return after == tEQU || after == '(' || std::find(std::begin(name_before), std::end(name_before), before) != std::end(name_before);
-}
-
-bool starts_at(const Range& range, const Range& token) {
-    return range.start.line == token.start.line && range.start.column == token.start.column;
-}
-
 }  // namespace
 
 std::string written_name(const std::string& qualified) {
@@ -127,20 +114,4 @@ void check_compiled_program(const ProgramFacts& facts, const TokenView& tokens, 
     check_unassigned(facts, tokens, findings);
     check_argument_counts(facts, tokens, findings);
     check_missing_labels(facts, tokens, findings);
-}
-
-void explain_reserved_words(const TokenView& tokens, std::vector<Finding>& findings) {
-    std::vector<Finding> explained;
-    for (const Finding& error : findings) {
-        if (error.severity != Severity::ERROR || error.text.rfind("parse error at \"", 0) != 0) continue;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            if (!starts_at(error.range, tokens.range(i))) continue;
-            if (is_reserved_word(tokens[i]) && stands_for_a_name(tokens, i))
-                explained.push_back({tokens.range(i), Severity::WARNING,
-                                     "'" + tokens[i].text + "' is a reserved word of vek and cannot be used as a name: "
-                                     "choose another name for this variable, array, label or sub"});
-            break;
-        }
-    }
-    findings.insert(findings.end(), explained.begin(), explained.end());
 }

@@ -1,6 +1,7 @@
 // The warnings about what compiles but is most likely a mistake: a variable that is read but never
 // given a value, a call with another number of arguments than its subroutine declares, a jump to
-// a label that is not there, and a reserved word where a name should be.
+// a label that is not there. (A reserved word where a name should be is vek's own hint after the
+// parse error.)
 #pragma once
 #include <vector>
 
@@ -11,8 +12,6 @@
 // The checks of a program that compiled.
 void check_compiled_program(const ProgramFacts& facts, const TokenView& tokens, std::vector<Finding>& findings);
 
-// Adds to every parse error at a reserved word that stands where a name would that it is one.
-void explain_reserved_words(const TokenView& tokens, std::vector<Finding>& findings);
 
 // The name as the main program writes it (x for main.x, lib.x for a library's).
 std::string written_name(const std::string& qualified);

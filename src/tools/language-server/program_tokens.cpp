@@ -1,6 +1,5 @@
 #include "program_tokens.h"
 
-#include <cctype>
 
 #include "engine/run_state.h"
 #include "frontend/library.h"
@@ -39,17 +38,4 @@ bool is_separator(const Token& token) { return token.kind == tSEP; }
 
 bool is_name(const Token& token) {
     return token.kind == tSYMBOL || token.kind == tSTRSYM || token.kind == tDIGITS;
-}
-
-bool is_reserved_word(const Token& token) {
-    if (token.kind == tSYMBOL || token.kind == tSTRSYM || token.kind == tSEP || token.kind == tDIGITS ||
-        token.kind == tSTRING || token.kind == tDOCU)
-        return false;
-    // Numbers are tFNUM too: a reserved word starts with a letter (pi, true) and has no blank
-    // (end sub is two words and a statement of its own).
-    if (token.text.empty() || !std::isalpha(static_cast<unsigned char>(token.text[0]))) return false;
-    for (char c : token.text) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$') return false;
-    }
-    return true;
 }

@@ -20,7 +20,5 @@ std::vector<Token> scan_program_tokens(const std::string& text, const std::strin
 
 // Whether the token is a separator: a line end, a colon or a comment.
 bool is_separator(const Token& token);
-// Whether the token is a reserved word of the scanner, a word that cannot be a name.
-bool is_reserved_word(const Token& token);
 // Whether the token is a name: a variable, array, subroutine or label.
 bool is_name(const Token& token);
