@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Emacs mode colours a vek program as the scanner reads it: reserved words in any case, but not
-# names that merely contain one; comments (also after a string holding "//"), docu lines, strings
+# The Emacs mode colours a vek program as the scanner reads it: reserved words in any case,
+# statements, built-in functions and the GUI library's words apart, but not names that merely
+# contain one; comments (also after a string holding "//"), docu lines, strings
 # and line numbers. It must also byte-compile without warnings.
 # Usage: emacs_colours.sh GENERATED_EMACS_DIR
 # Exits 77 (skipped) when Emacs is not installed.
@@ -25,7 +26,7 @@ cat > "$work/expected" <<'TABLE'
 1 8 font-lock-string-face
 1 16 font-lock-comment-face
 2 1 nil
-2 10 font-lock-keyword-face
+2 10 font-lock-builtin-face
 2 30 nil
 3 1 font-lock-comment-face
 4 1 nil
@@ -34,6 +35,9 @@ cat > "$work/expected" <<'TABLE'
 6 11 font-lock-constant-face
 7 1 font-lock-doc-face
 8 1 font-lock-comment-face
+11 1 font-lock-type-face
+11 8 font-lock-keyword-face
+11 24 font-lock-builtin-face
 TABLE
 cat > "$work/probe.el" <<LISP
 (add-to-list 'load-path "$work")

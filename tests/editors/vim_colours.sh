@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Vim syntax file colours a vek program as the scanner reads it: reserved words in any case,
-# but not names that merely contain one; comments, docu lines, strings, numbers and line numbers.
+# statements, built-in functions and the GUI library's words apart, but not names that merely
+# contain one; comments, docu lines, strings, numbers and line numbers.
 # Usage: vim_colours.sh GENERATED_VIM_DIR SOURCE_VIM_DIR
 # Exits 77 (skipped) when no Vim with syntax colouring is installed.
 set -u
@@ -20,7 +21,7 @@ cat > "$work/expected" <<'TABLE'
 1 8 vekString
 1 16 vekComment
 2 1 none
-2 10 vekKeyword
+2 10 vekFunction
 2 30 none
 3 1 vekComment
 4 1 none
@@ -32,6 +33,9 @@ cat > "$work/expected" <<'TABLE'
 8 1 vekComment
 9 3 none
 10 23 vekEscape
+11 1 vekGuiWord
+11 8 vekKeyword
+11 24 vekFunction
 TABLE
 
 while read -r line column group; do
