@@ -43,7 +43,7 @@ OWN_FAULTS = re.compile(rb"(?m)^---Fatal|^---Error(?: in .*?, line \d+)?: (?:The
                         rb"Can't malloc|Command .* not implemented|function called but not implemented)")
 # Findings that other changes fix: what, a pattern of the program, one of its report (None matches
 # anything) and the kind of finding (None for any). A build without sanitizers makes no report:
-# there a crash of a program that matches is taken for the known one.
+# there a crash of a program that matches the program's pattern is taken for the known one.
 KNOWN = [
     ("slider hashmarks with a huge count hangs", rb"slider hashmarks", None, "hang"),
     ("drawing near the 32-bit limits overflows in QRect::adjusted", None, rb"QRect::adjusted", None),
@@ -116,7 +116,7 @@ def verdict(text, status, out, err):
 
 def known(text, kind, err):
     for what, program_pattern, report_pattern, known_kind in KNOWN:
-        unreported_crash = kind.startswith("crash") and not reported(err)
+        unreported_crash = program_pattern and kind.startswith("crash") and not reported(err)
         if ((program_pattern is None or re.search(program_pattern, text.encode()))
                 and (report_pattern is None or re.search(report_pattern, err) or unreported_crash)
                 and known_kind in (None, kind)):
