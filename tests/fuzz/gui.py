@@ -20,6 +20,7 @@ whose path is printed. The programs run in DIRECTORY/work, where the images and 
 golden programs are. Exit status 1 when something new was found.
 """
 import argparse
+import collections
 import concurrent.futures
 import re
 import resource
@@ -184,17 +185,30 @@ def main():
             yield index
             index += 1
 
+    def results():
+        # A few runs ahead of the one awaited, never more: the programs of a timed run are made
+        # while it goes on.
+        with concurrent.futures.ThreadPoolExecutor(options.workers) as pool:
+            pending = collections.deque()
+            for index in indexes():
+                pending.append(pool.submit(try_one, index))
+                if len(pending) >= 2 * options.workers:
+                    yield pending.popleft().result()
+            while pending:
+                yield pending.popleft().result()
+
     findings, left = [], []
     ran = 0
-    with concurrent.futures.ThreadPoolExecutor(options.workers) as pool:
-        for index, text, kind, status, stdout, stderr in pool.map(try_one, indexes()):
-            ran += 1
-            if kind is None:
-                continue
-            if what := known(text, kind, stderr):
-                left.append((index, kind, what))
-                continue
-            findings.append((index, text, kind, status, stdout, stderr))
+    for index, text, kind, status, stdout, stderr in results():
+        ran += 1
+        if kind is None:
+            continue
+        if what := known(text, kind, stderr):
+            left.append((index, kind, what))
+            continue
+        # Said at once, so that a long run shows what it has found while it goes on.
+        print(f"program {index}: {kind} (exit {status})", flush=True)
+        findings.append((index, text, kind, status, stdout, stderr))
     seconds = time.monotonic() - started
     print(f"{ran} GUI programs of seed {options.seed} in {seconds:.0f} s on {options.workers} workers"
           f"{' in private namespaces' if sandboxed else ''}: {len(findings)} findings, {len(left)} known")

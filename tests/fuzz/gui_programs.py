@@ -18,9 +18,8 @@ each argument drawn for its place in the row:
 - Numbers are mostly plain (small counts and positions, coordinates of a few hundred), and odd as
   often as the program's oddness says: negative, fractions, beyond the 32-bit range, 1e300, NaN
   and infinity.
-A third of the programs are careful: sound arguments only, to get far. Each other program has its
-own share of odd numbers, identifiers that name nothing and other texts, and stops early or late
-on a bad one. The program ends with
+Each program has its own share of odd numbers, of identifiers that name nothing and of other
+texts, each of them none in half the programs, and stops early or late on a bad argument. The program ends with
 a print of END_LINE, which must arrive unless the program stops with one of vek's own reports.
 """
 import random
@@ -148,11 +147,13 @@ class Program:
     def __init__(self, material, rng):
         self.material = material
         self.rng = rng
-        # A third of the programs are careful, to get far; the others go wild at their own rate.
-        careful = rng.random() < 0.35
-        self.odd_share = 0.0 if careful else rng.choice([0.02, 0.08, 0.25])
-        self.bad_share = 0.0 if careful else rng.choice([0.005, 0.02, 0.1])
-        self.wild_share = 0.0 if careful else rng.choice([0.02, 0.1, 0.3])
+        # Each kind of oddness is left out of half the programs, so that some get far with odd
+        # numbers alone, others with odd texts, and one in eight with sound arguments only.
+        def share(choices):
+            return 0.0 if rng.random() < 0.5 else rng.choice(choices)
+        self.odd_share = share([0.02, 0.08, 0.25])
+        self.bad_share = share([0.005, 0.02, 0.1])
+        self.wild_share = share([0.02, 0.1, 0.3])
         self.made = {"window": ["win0"]}  # keyword: identifiers
         self.views = ["win0"]
         self.derived = []
