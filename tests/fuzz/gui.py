@@ -197,23 +197,23 @@ def main():
             while pending:
                 yield pending.popleft().result()
 
-    findings, left = [], []
+    findings, left = [], collections.Counter()
     ran = 0
     for index, text, kind, status, stdout, stderr in results():
         ran += 1
         if kind is None:
             continue
         if what := known(text, kind, stderr):
-            left.append((index, kind, what))
+            left[f"{kind}: {what}"] += 1
             continue
         # Said at once, so that a long run shows what it has found while it goes on.
         print(f"program {index}: {kind} (exit {status})", flush=True)
         findings.append((index, text, kind, status, stdout, stderr))
     seconds = time.monotonic() - started
     print(f"{ran} GUI programs of seed {options.seed} in {seconds:.0f} s on {options.workers} workers"
-          f"{' in private namespaces' if sandboxed else ''}: {len(findings)} findings, {len(left)} known")
-    for index, kind, what in left:
-        print(f"  known, program {index}: {kind}: {what}")
+          f"{' in private namespaces' if sandboxed else ''}: {len(findings)} findings, {left.total()} known")
+    for what, count in left.most_common():
+        print(f"  known, {count} programs: {what}")
     for index, text, kind, status, stdout, stderr in findings:
         directory = out / f"finding-{options.seed}-{index}"
         shutil.rmtree(directory, ignore_errors=True)
