@@ -22,6 +22,13 @@ ARGUMENT = re.compile(r"\ba(\d+)(\$?)")
 LIBRARY_WORD = re.compile(r'"([A-Za-z][A-Za-z0-9 _:,.-]{0,40})"')
 STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
+# Where programs are written as users write them: the places of their literal arguments are kept.
+USAGE = [(GOLDEN, "*.vek"), (ROOT / "examples", "*.vek"), (ROOT / "docs", "*.md")]
+# A text is a literal or an expression with a string variable or function in it; a number is neither.
+TEXT_ARGUMENT = r'("(?:[^"\\\n]|\\.)*"|[^,"]*\$[^,"]*?)'
+NUMBER_ARGUMENT = r'([^,"$]+?)'
+NUMBER_LITERAL = re.compile(r"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?$")
+
 
 @dataclass(frozen=True)
 class Row:
@@ -98,12 +105,6 @@ def media_files():
     return sorted(path for path in GOLDEN.rglob("*") if path.suffix in (".png", ".svg", ".wav"))
 
 
-USAGE = [(GOLDEN, "*.vek"), (ROOT / "examples", "*.vek"), (ROOT / "docs", "*.md")]
-# A text is a literal or an expression with a string variable or function in it; a number is neither.
-TEXT_ARGUMENT = r'("(?:[^"\\\n]|\\.)*"|[^,"]*\$[^,"]*?)'
-NUMBER_ARGUMENT = r'([^,"$]+?)'
-NUMBER_LITERAL = re.compile(r"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?$")
-
 
 def _usage_pattern(row):
     """A pattern of ROW as programs write it, each argument a group."""
@@ -118,14 +119,14 @@ def _usage_pattern(row):
 
 
 def _written(literal):
+    """A pattern of LITERAL, the words and signs between two arguments of a source form: any
+    blanks around them, and "to" also written as a comma."""
     pieces = []
     for token in re.findall(r"\bto\b|[a-z]+\$?|\S", literal):
         if token == "to":
             pieces.append(r"\s*(?:to|,)\s*")
         elif token == ",":
             pieces.append(r"\s*,\s*")
-        elif token[0].isalpha():
-            pieces.append(re.escape(token) + r"\s*")
         else:
             pieces.append(re.escape(token) + r"\s*")
     return "".join(pieces)
