@@ -47,10 +47,14 @@ OWN_FAULTS = re.compile(rb"(?m)^---Fatal|^---Error(?: in .*?, line \d+)?: (?:The
 # there a crash of a program that matches the program's pattern is taken for the known one.
 KNOWN = [
     ("slider hashmarks with a huge count hangs", rb"slider hashmarks", None, "hang"),
+    ("slider hashmarks with a huge count overflows in the loop that hangs",
+     rb"slider hashmarks", rb"slider_bar.cpp:\d+:\d+: runtime error: signed integer overflow", None),
     ("drawing near the 32-bit limits overflows in QRect::adjusted", None, rb"QRect::adjusted", None),
     ('peek("desktopwidth") crashes (and "desktopheight": the same empty argument list)',
      rb'peek\("desktop', rb"gui_handlers.h:\d+:\d+: runtime error: reference binding to null pointer", None),
     ("widgets with huge geometry allocate gigabytes", None, rb"#1 [^\n]*QImageData::create[\s\S]*allocation-size-too-big", None),
+    ("widgets with huge geometry allocate gigabytes", rb"\b(?:[13]e(?:9|18|300)|fuzzinf|4294967296|2147483648)\b",
+     rb"hard rss limit exhausted", None),
 ]
 # Every fuzzed program runs in namespaces of its own when the machine allows it: it sees no other
 # process and no network. sh stays in between, so that vek is no namespace's first process (which
@@ -96,7 +100,9 @@ def verdict(text, status, out, err):
     if status == "timeout":
         return "hang"
     if reported(err):
-        return "sanitizer report"
+        # Named after the report's first line, so that shrinking keeps to the same fault.
+        first = re.search(rb"\S+: runtime error: [a-z ]+|\w+Sanitizer: [a-z -]+", err)
+        return "sanitizer report" + (": " + first.group(0).decode(errors="replace").strip() if first else "")
     # thread remove may name the program's own process ("teamid") or its interpreter thread
     # ("threadid"), which ends the program at once.
     ended_itself = "thread remove" in text
@@ -204,7 +210,7 @@ def main():
         if kind is None:
             continue
         if what := known(text, kind, stderr):
-            left[f"{kind}: {what}"] += 1
+            left[what] += 1
             continue
         # Said at once, so that a long run shows what it has found while it goes on.
         print(f"program {index}: {kind} (exit {status})", flush=True)
