@@ -15,12 +15,12 @@ import os
 import random
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+from fuzz_runs import ROOT, environment, reported, run
+
 SOURCES = ["tests/programs/**/*.vek", "bench/programs/*.vek", "tests/fuzz/seeds/*.vek"]
 # Words of programs whose two runs could differ without a fault: the system, files, time, chance,
 # the terminal screen and the GUI.
@@ -30,7 +30,6 @@ OUTSIDE = re.compile(
     re.IGNORECASE)
 OPERATORS = ["+", "-", "*", "/", "<", ">", "=", "<>", "<=", ">=", " and ", " or "]
 TIMEOUT_SECONDS = 10
-KEPT_BYTES = 20000
 
 
 def load_sources():
@@ -68,29 +67,20 @@ def mutate(lines, sources, rng):
     return "\n".join(lines) + "\n"
 
 
-def run(vek, directory, engine):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0",
-               UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
-    if engine == "reference":
-        env["VEK_ENGINE"] = "reference"
-    try:
-        done = subprocess.run([vek, "p.vek"], cwd=directory, env=env, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=TIMEOUT_SECONDS)
-        return done.returncode, done.stdout[:KEPT_BYTES], done.stderr[:KEPT_BYTES]
-    except subprocess.TimeoutExpired:
-        return "timeout", b"", b""
+def run_on(vek, directory, engine):
+    env = environment(VEK_ENGINE="reference") if engine == "reference" else environment()
+    return run([vek, "p.vek"], directory, env, TIMEOUT_SECONDS)
 
 
 def try_one(vek, program, work):
     directory = tempfile.mkdtemp(dir=work)
     Path(directory, "p.vek").write_text(program)
-    lowered, reference = run(vek, directory, "lowered"), run(vek, directory, "reference")
+    lowered, reference = run_on(vek, directory, "lowered"), run_on(vek, directory, "reference")
     # The reference engine is the slower one: only its time running out says nothing.
     if "timeout" in (lowered[0], reference[0]) and lowered[0] != "timeout":
         shutil.rmtree(directory)
         return None
-    reported = any(b"Sanitizer" in r[2] or b"engine check" in r[2] for r in (lowered, reference))
-    if lowered == reference and not reported:
+    if lowered == reference and not any(reported(r[2]) for r in (lowered, reference)):
         shutil.rmtree(directory)
         return None
     return directory, lowered, reference
