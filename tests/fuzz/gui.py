@@ -45,17 +45,7 @@ OWN_FAULTS = re.compile(rb"(?m)^---Fatal|^---Error(?: in .*?, line \d+)?: (?:The
 # Findings that other changes fix: what, a pattern of the program, one of its report (None matches
 # anything) and the kind of finding (None for any). A build without sanitizers makes no report:
 # there a crash of a program that matches the program's pattern is taken for the known one.
-KNOWN = [
-    ('peek("desktopwidth") crashes (and "desktopheight": the same empty argument list)',
-     rb'peek\("desktop', rb"gui_handlers.h:\d+:\d+: runtime error: reference binding to null pointer", None),
-    ("slider hashmarks with a huge count hangs", rb"slider hashmarks", None, "hang"),
-    ("slider hashmarks with a huge count overflows in the loop that hangs",
-     rb"slider hashmarks", rb"slider_bar.cpp:\d+:\d+: runtime error: signed integer overflow", None),
-    ("drawing near the 32-bit limits overflows in QRect::adjusted", None, rb"QRect::adjusted", None),
-    ("widgets with huge geometry allocate gigabytes", None, rb"#1 [^\n]*QImageData::create[\s\S]*allocation-size-too-big", None),
-    ("widgets with huge geometry allocate gigabytes", rb"\b(?:[13]e(?:9|18|300)|fuzzinf|4294967296|2147483648)\b",
-     rb"hard rss limit exhausted", None),
-]
+KNOWN = []
 # Every fuzzed program runs in namespaces of its own when the machine allows it: it sees no other
 # process and no network. sh stays in between, so that vek is no namespace's first process (which
 # would ignore the signals of its own faults).
