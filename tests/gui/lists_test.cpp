@@ -10,6 +10,7 @@
 
 #include "gui/lists/drop_box_operations.h"
 #include "gui/lists/list_box_operations.h"
+#include "gui/lists/scroll_bars.h"
 #include "gui/lists/tree_box_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_fixture.h"
@@ -156,6 +157,59 @@ private slots:
         QCOMPARE(texts_of(list), QStringList({"apple", "Banana", "BANANA", "Cherry", "Date"}));
         QCOMPARE(list->selectedItems().value(0)->text(), "Cherry");
         QCOMPARE(gui.messages(), "");
+    }
+
+    // Items are laid out as Qt lays out each item by itself: every item's rectangle and the
+    // horizontal scroll range are those of a plain list widget holding the same items, however
+    // the program came to them.
+    void list_item_sizes_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("the widest item in the middle") << QStringList({"+a", "+a much longer item than the rest", "+b"});
+        QTest::newRow("the widest item removed") << QStringList({"+a", "+a much longer item than the rest", "+b", "-2"});
+        QTest::newRow("the widest inserted first") << QStringList({"+a", "+b", "1an inserted item, longer than all"});
+        QTest::newRow("sorted") << QStringList({"+zz", "+an item wider than the box", "+b", "sort"});
+        QTest::newRow("cleared and refilled") << QStringList({"+a very long item that goes", "clear", "+x"});
+        QTest::newRow("an item of two lines") << QStringList({"+one", "+two\nlines", "+three"});
+        QTest::newRow("a larger font") << QStringList({"+a", "+a rather long item", "font"});
+    }
+    void list_item_sizes() {
+        QFETCH(QStringList, steps);
+        CreateListBox(*gui.app, {10, 10, 109, 109}, "lb", 3, "Main");
+        auto* list = gui.widget<QListWidget>("lb");
+        QListWidget plain(list->parentWidget());
+        plain.setGeometry(list->geometry());
+        set_scroll_bar_type(&plain, 3);
+        plain.show();
+        for (const QString& step : steps) {
+            std::string text = step.mid(1).toStdString();
+            if (step.startsWith('+')) {
+                ListboxAdd(*gui.app, "lb", text);
+                plain.addItem(step.mid(1));
+            } else if (step[0].isDigit()) {
+                ListboxAdd(*gui.app, "lb", step.left(1).toInt(), text);
+                plain.insertItem(step.left(1).toInt() - 1, step.mid(1));
+            } else if (step.startsWith('-')) {
+                ListboxRemove(*gui.app, "lb", step.mid(1).toInt());
+                delete plain.item(step.mid(1).toInt() - 1);
+            } else if (step == "sort") {
+                ListSort(*gui.app, "lb");
+                plain.sortItems();
+            } else if (step == "clear") {
+                ClearItems(*gui.app, "lb");
+                plain.clear();
+            } else {
+                QFont larger = list->font();
+                larger.setPointSize(larger.pointSize() * 2);
+                list->setFont(larger);
+                plain.setFont(larger);
+            }
+            // Qt lays out both when it next gets to it, after each step.
+            QCoreApplication::processEvents();
+            QCOMPARE(list->count(), plain.count());
+            QCOMPARE(list->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+            for (int row = 0; row < list->count(); ++row)
+                QCOMPARE(list->visualItemRect(list->item(row)), plain.visualItemRect(plain.item(row)));
+        }
     }
 
     // ---- tree boxes
