@@ -164,8 +164,9 @@ private slots:
     // the program came to them.
     void list_item_sizes_data() {
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("the widest item in the middle") << QStringList({"+a", "+a much longer item than the rest", "+b"});
-        QTest::newRow("the widest item removed") << QStringList({"+a", "+a much longer item than the rest", "+b", "-2"});
+        const QString wide = "+a much longer item than the rest";
+        QTest::newRow("the widest item in the middle") << QStringList({"+a", wide, "+b"});
+        QTest::newRow("the widest item removed") << QStringList({"+a", wide, "+b", "-2"});
         QTest::newRow("the widest inserted first") << QStringList({"+a", "+b", "1an inserted item, longer than all"});
         QTest::newRow("sorted") << QStringList({"+zz", "+an item wider than the box", "+b", "sort"});
         QTest::newRow("cleared and refilled") << QStringList({"+a very long item that goes", "clear", "+x"});
