@@ -12,12 +12,6 @@
 
 namespace {
 
-QTreeWidgetItem* new_item(const std::string& text) {
-    auto* item = new QTreeWidgetItem(QStringList(shown_text(text)));
-    item->setData(0, item_bytes_role, kept_bytes(text));
-    return item;
-}
-
 void sort_below(QTreeWidgetItem* parent) {
     std::vector<std::pair<std::string, QTreeWidgetItem*>> children;
     for (QTreeWidgetItem* child : parent->takeChildren())
@@ -67,8 +61,14 @@ int VekTreeBox::full_count() {
 }
 
 QTreeWidgetItem* VekTreeBox::first_with_text(std::string_view text) {
-    for (QTreeWidgetItemIterator item(this); *item; ++item)
-        if (has_text(*item, text)) return *item;
+    if (found_ && found_text_ == text) return found_;
+    for (QTreeWidgetItemIterator item(this); *item; ++item) {
+        if (has_text(*item, text)) {
+            found_ = *item;
+            found_text_ = text;
+            return found_;
+        }
+    }
     return nullptr;
 }
 
@@ -85,6 +85,13 @@ std::string VekTreeBox::text_of(const QTreeWidgetItem* item) { return bytes_of(i
 
 bool VekTreeBox::has_text(const QTreeWidgetItem* item, std::string_view text) {
     return same_bytes(item->data(0, item_bytes_role), text);
+}
+
+QTreeWidgetItem* VekTreeBox::new_item(const std::string& text) {
+    if (text == found_text_) found_ = nullptr;
+    auto* item = new QTreeWidgetItem(QStringList(shown_text(text)));
+    item->setData(0, item_bytes_role, kept_bytes(text));
+    return item;
 }
 
 void VekTreeBox::append(const std::string& text) {
@@ -111,7 +118,8 @@ void VekTreeBox::insert_before(QTreeWidgetItem* sibling, const std::string& text
 
 void VekTreeBox::inserted(QTreeWidgetItem* item) {
     item->setExpanded(true);
-    events_.inserted(full_index_of(item));
+    // Finding its position takes a walk through the items before it, needed only by a text.
+    if (events_.waiting()) events_.inserted(full_index_of(item));
 }
 
 void VekTreeBox::remove(QTreeWidgetItem* doomed) {
@@ -126,12 +134,14 @@ void VekTreeBox::remove(QTreeWidgetItem* doomed) {
     if (goes(currentItem())) selectionModel()->clearCurrentIndex();
     int first = full_index_of(doomed), below = 0;
     for (QTreeWidgetItemIterator item(doomed); *item && goes(*item); ++item) ++below;
+    found_ = nullptr;
     delete doomed;
     events_.removed(first, below);
 }
 
 void VekTreeBox::remove_all() {
     QSignalBlocker quiet(this);
+    found_ = nullptr;
     clear();
     events_.cleared();
 }
@@ -145,6 +155,7 @@ void VekTreeBox::sort() {
     QTreeWidgetItem* selected = selectedItems().value(0);
     QHash<const QTreeWidgetItem*, int> old_indices;
     for (QTreeWidgetItemIterator item(this); *item; ++item) old_indices.insert(*item, old_indices.size());
+    found_ = nullptr;
     sort_below(invisibleRootItem());
     for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
     if (selected) selected->setSelected(true);

@@ -42,8 +42,15 @@ public:
     void sort();
 
 private:
+    // A new item, which changes the first item of its text when it comes before it.
+    QTreeWidgetItem* new_item(const std::string& text);
     // The item just put in, which takes its full-list position from the items after it.
     void inserted(QTreeWidgetItem* item);
 
     ItemEvents events_{this};
+    // The item the latest search by text found, and that text: a program adds item after item
+    // below one parent, which one search finds. It holds while no item goes, the order stays and
+    // no item of that text comes; null when none is known.
+    QTreeWidgetItem* found_ = nullptr;
+    std::string found_text_;
 };
