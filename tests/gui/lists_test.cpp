@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "gui/lists/drop_box_operations.h"
 #include "gui/lists/list_box_operations.h"
@@ -370,6 +371,52 @@ private slots:
         QVERIFY(tree->topLevelItem(2)->isExpanded());
         QCOMPARE(tree->selectedItems().value(0)->text(0), "gamma");
         QCOMPARE(gui.messages(), "");
+    }
+
+    // New items are expanded: an item shows the items put below it as the program last left it,
+    // whether it had any then or not.
+    void tree_items_open_as_left_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expanded");  // of the items that hold others
+        QTest::newRow("new") << QStringList({"root r", "child r c 1"}) << QStringList({"r"});
+        QTest::newRow("collapsed by the addition") << QStringList({"root r", "child r c 0", "child r d 1"})
+                                                   << QStringList();
+        QTest::newRow("a child's child") << QStringList({"root r", "child r c 1", "child c d 1"})
+                                         << QStringList({"r", "c"});
+        QTest::newRow("collapsed empty") << QStringList({"root r", "collapse r", "child r c 1"}) << QStringList();
+        QTest::newRow("collapsed, expanded, empty")
+            << QStringList({"root r", "collapse r", "expand r", "child r c 1"}) << QStringList({"r"});
+        QTest::newRow("put in by position") << QStringList({"root r", "insert n 1", "child n c 1"})
+                                            << QStringList({"n"});
+        QTest::newRow("sorted empty")
+            << QStringList({"root b", "root a", "collapse b", "sort", "child b c 1", "child a d 1"})
+            << QStringList({"a"});
+        QTest::newRow("collapsed, emptied, filled")
+            << QStringList({"root r", "child r c 1", "collapse r", "remove c", "child r d 1"}) << QStringList();
+        QTest::newRow("emptied, filled") << QStringList({"root r", "child r c 1", "remove c", "child r d 1"})
+                                         << QStringList({"r"});
+    }
+    void tree_items_open_as_left() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expanded);
+        TreeBox1(*gui.app, {10, 10, 209, 189}, "tb", 0, "Main");
+        VekInterface& app = *gui.app;
+        for (const QString& step : steps) {
+            QStringList words = step.split(' ');
+            auto word = [&words](int at) { return words[at].toStdString(); };
+            if (words[0] == "root") TreeBox2(app, "tb", word(1));
+            else if (words[0] == "child") TreeBox3(app, "tb", word(1), word(2), words[3].toInt());
+            else if (words[0] == "insert") TreeBox12(app, "tb", word(1), words[2].toInt());
+            else if (words[0] == "collapse") TreeBox11(app, "tb", word(1));
+            else if (words[0] == "expand") TreeBox10(app, "tb", word(1));
+            else if (words[0] == "remove") TreeBox5(app, "tb", word(1));
+            else TreeSort(app, "tb");
+        }
+        auto* tree = gui.widget<QTreeWidget>("tb");
+        QStringList shown;
+        for (QTreeWidgetItemIterator item(tree); *item; ++item)
+            if ((*item)->childCount() > 0 && (*item)->isExpanded()) shown << (*item)->text(0);
+        QCOMPARE(shown, expanded);
     }
 
     void tree_get_passes_over_boxes_without_the_position() {
