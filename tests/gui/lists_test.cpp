@@ -368,9 +368,11 @@ private slots:
         QCOMPARE(order, QStringList({"Alpha", "beta", "B1", "b2", "gamma"}));
         auto* tree = gui.widget<QTreeWidget>("tb");
         QVERIFY(!tree->topLevelItem(1)->isExpanded());
-        QVERIFY(tree->topLevelItem(2)->isExpanded());
         QCOMPARE(tree->selectedItems().value(0)->text(0), "gamma");
         QCOMPARE(gui.messages(), "");
+        // gamma, expanded as every new item, shows what comes below it.
+        TreeBox3(*gui.app, "tb", "gamma", "g1", 1);
+        QVERIFY(tree->topLevelItem(2)->isExpanded());
     }
 
     // New items are expanded: an item shows the items put below it as the program last left it,
@@ -417,6 +419,25 @@ private slots:
         for (QTreeWidgetItemIterator item(tree); *item; ++item)
             if ((*item)->childCount() > 0 && (*item)->isExpanded()) shown << (*item)->text(0);
         QCOMPARE(shown, expanded);
+    }
+
+    // The user's collapsing holds for the items that come after all below went.
+    void tree_item_collapsed_by_the_user_stays_so_when_refilled() {
+        TreeBox1(*gui.app, {10, 10, 209, 189}, "tb", 0, "Main");
+        TreeBox2(*gui.app, "tb", "r");
+        TreeBox3(*gui.app, "tb", "r", "c", 1);
+        auto* tree = gui.widget<QTreeWidget>("tb");
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        tree->setCurrentItem(root);
+        QTest::keyClick(tree, Qt::Key_Left);
+        QVERIFY(!root->isExpanded());
+        TreeBox5(*gui.app, "tb", "c");
+        TreeBox3(*gui.app, "tb", "r", "d", 1);
+        QVERIFY(!root->isExpanded());
+        QTest::keyClick(tree, Qt::Key_Right);
+        TreeBox5(*gui.app, "tb", "d");
+        TreeBox3(*gui.app, "tb", "r", "e", 1);
+        QVERIFY(root->isExpanded());
     }
 
     void tree_get_passes_over_boxes_without_the_position() {

@@ -12,6 +12,14 @@
 
 namespace {
 
+// Whether an item opens, kept for an item without items below it.
+constexpr int expanded_role = item_bytes_role + 1;
+
+// The item just got its first item below it: it opens as it was left.
+void first_child_came(QTreeWidgetItem* parent) {
+    if (parent->childCount() == 1) parent->setExpanded(parent->data(0, expanded_role).toBool());
+}
+
 void sort_below(QTreeWidgetItem* parent) {
     std::vector<std::pair<std::string, QTreeWidgetItem*>> children;
     for (QTreeWidgetItem* child : parent->takeChildren())
@@ -35,6 +43,11 @@ VekTreeBox::VekTreeBox(int scroll_bar_type) {
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (QTreeWidgetItem* selected = selectedItems().value(0)) events_.selected(full_index_of(selected));
     });
+    // The user's expanding and collapsing hold for items that come after all below it went.
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [](QTreeWidgetItem* item) { item->setData(0, expanded_role, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem* item) { item->setData(0, expanded_role, false); });
     connect(this, &QTreeWidget::itemActivated, this, [this] {
         if (QTreeWidgetItem* selected = selectedItems().value(0)) events_.invoked(full_index_of(selected));
     });
@@ -91,20 +104,21 @@ QTreeWidgetItem* VekTreeBox::new_item(const std::string& text) {
     if (text == found_text_) found_ = nullptr;
     auto* item = new QTreeWidgetItem(QStringList(shown_text(text)));
     item->setData(0, item_bytes_role, kept_bytes(text));
+    // New items are expanded.
+    item->setData(0, expanded_role, true);
     return item;
 }
 
 void VekTreeBox::append(const std::string& text) {
     QSignalBlocker quiet(this);
-    QTreeWidgetItem* item = new_item(text);
-    addTopLevelItem(item);
-    item->setExpanded(true);
+    addTopLevelItem(new_item(text));
 }
 
 void VekTreeBox::add_under(QTreeWidgetItem* parent, const std::string& text) {
     QSignalBlocker quiet(this);
     QTreeWidgetItem* item = new_item(text);
     parent->insertChild(0, item);
+    first_child_came(parent);
     inserted(item);
 }
 
@@ -117,9 +131,13 @@ void VekTreeBox::insert_before(QTreeWidgetItem* sibling, const std::string& text
 }
 
 void VekTreeBox::inserted(QTreeWidgetItem* item) {
-    item->setExpanded(true);
     // Finding its position takes a walk through the items before it, needed only by a text.
     if (events_.waiting()) events_.inserted(full_index_of(item));
+}
+
+void VekTreeBox::set_expanded(QTreeWidgetItem* item, bool expanded) {
+    item->setData(0, expanded_role, expanded);
+    if (item->childCount() > 0 || item->isExpanded()) item->setExpanded(expanded);
 }
 
 void VekTreeBox::remove(QTreeWidgetItem* doomed) {

@@ -4,6 +4,11 @@
 // expanded. Its selection changes and invocations queue "ID:_Select:N|" and "ID:_Invoke:N|"
 // with the selected item's full-list position from 1 when the program reads it, as list boxes do;
 // what the program does to the items queues nothing. Indices here count from 0.
+//
+// Qt keeps a persistent index for every expanded item and renews them all at every insertion:
+// with each new item expanded, filling a tree took time that grew with the square of its size.
+// So an item without items below it keeps in its data whether it is to be expanded, and Qt hears
+// of it when the first item comes below it.
 #pragma once
 #include <QTreeWidget>
 #include <string>
@@ -40,6 +45,9 @@ public:
     // Orders the items below each item by their texts; expansion and selection stay, and nothing
     // is queued.
     void sort();
+
+    // Whether the item shows the items below it, those it has and those that come.
+    static void set_expanded(QTreeWidgetItem* item, bool expanded);
 
 private:
     // A new item, which changes the first item of its text when it comes before it.
