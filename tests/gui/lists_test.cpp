@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("sorted") << QStringList({"+zz", "+an item wider than the box", "+b", "sort"});
         QTest::newRow("cleared and refilled") << QStringList({"+a very long item that goes", "clear", "+x"});
         QTest::newRow("an item of two lines") << QStringList({"+one", "+two\nlines", "+three"});
+        QTest::newRow("two lines cleared") << QStringList({"+two\nlines", "clear", "+a", "+b"});
         QTest::newRow("a larger font") << QStringList({"+a", "+a rather long item", "font"});
     }
     void list_item_sizes() {

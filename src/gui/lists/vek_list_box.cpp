@@ -92,6 +92,8 @@ void VekListBox::remove_all() {
     QSignalBlocker quiet(this);
     clear();
     forget_widths();
+    // Refilled, the box may be of one-line items again.
+    setUniformItemSizes(true);
     events_.cleared();
 }
 
