@@ -74,15 +74,11 @@ int VekTreeBox::full_count() {
 }
 
 QTreeWidgetItem* VekTreeBox::first_with_text(std::string_view text) {
-    if (found_ && found_text_ == text) return found_;
-    for (QTreeWidgetItemIterator item(this); *item; ++item) {
-        if (has_text(*item, text)) {
-            found_ = *item;
-            found_text_ = text;
-            return found_;
-        }
-    }
-    return nullptr;
+    return first_of_text_.first(text, [this, text]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator item(this); *item; ++item)
+            if (has_text(*item, text)) return *item;
+        return nullptr;
+    });
 }
 
 QTreeWidgetItem* VekTreeBox::first_below(const QTreeWidgetItem* parent, std::string_view text) {
@@ -100,23 +96,23 @@ bool VekTreeBox::has_text(const QTreeWidgetItem* item, std::string_view text) {
     return same_bytes(item->data(0, item_bytes_role), text);
 }
 
-QTreeWidgetItem* VekTreeBox::new_item(const std::string& text) {
-    if (text == found_text_) found_ = nullptr;
+QTreeWidgetItem* VekTreeBox::new_item(const std::string& text, bool at_the_end) {
     auto* item = new QTreeWidgetItem(QStringList(shown_text(text)));
     item->setData(0, item_bytes_role, kept_bytes(text));
     // New items are expanded.
     item->setData(0, expanded_role, true);
+    first_of_text_.added(text, item, at_the_end);
     return item;
 }
 
 void VekTreeBox::append(const std::string& text) {
     QSignalBlocker quiet(this);
-    addTopLevelItem(new_item(text));
+    addTopLevelItem(new_item(text, true));
 }
 
 void VekTreeBox::add_under(QTreeWidgetItem* parent, const std::string& text) {
     QSignalBlocker quiet(this);
-    QTreeWidgetItem* item = new_item(text);
+    QTreeWidgetItem* item = new_item(text, false);
     parent->insertChild(0, item);
     first_child_came(parent);
     inserted(item);
@@ -124,7 +120,7 @@ void VekTreeBox::add_under(QTreeWidgetItem* parent, const std::string& text) {
 
 void VekTreeBox::insert_before(QTreeWidgetItem* sibling, const std::string& text) {
     QSignalBlocker quiet(this);
-    QTreeWidgetItem* item = new_item(text);
+    QTreeWidgetItem* item = new_item(text, false);
     if (QTreeWidgetItem* parent = sibling->parent()) parent->insertChild(parent->indexOfChild(sibling), item);
     else insertTopLevelItem(indexOfTopLevelItem(sibling), item);
     inserted(item);
@@ -150,16 +146,17 @@ void VekTreeBox::remove(QTreeWidgetItem* doomed) {
     };
     if (goes(selectedItems().value(0))) clearSelection();
     if (goes(currentItem())) selectionModel()->clearCurrentIndex();
-    int first = full_index_of(doomed), below = 0;
-    for (QTreeWidgetItemIterator item(doomed); *item && goes(*item); ++item) ++below;
-    found_ = nullptr;
+    // Finding its position takes a walk through the items before it, needed only by a text.
+    int first = events_.waiting() ? full_index_of(doomed) : -1, below = 0;
+    for (QTreeWidgetItemIterator item(doomed); *item && goes(*item); ++item, ++below)
+        first_of_text_.removed(text_of(*item), *item);
     delete doomed;
-    events_.removed(first, below);
+    if (first >= 0) events_.removed(first, below);
 }
 
 void VekTreeBox::remove_all() {
     QSignalBlocker quiet(this);
-    found_ = nullptr;
+    first_of_text_.cleared();
     clear();
     events_.cleared();
 }
@@ -173,7 +170,7 @@ void VekTreeBox::sort() {
     QTreeWidgetItem* selected = selectedItems().value(0);
     QHash<const QTreeWidgetItem*, int> old_indices;
     for (QTreeWidgetItemIterator item(this); *item; ++item) old_indices.insert(*item, old_indices.size());
-    found_ = nullptr;
+    first_of_text_.reordered();
     sort_below(invisibleRootItem());
     for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
     if (selected) selected->setSelected(true);

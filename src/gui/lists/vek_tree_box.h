@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "gui/app/item_events.h"
+#include "gui/lists/first_of_text.h"
 
 class VekTreeBox : public QTreeWidget {
     Q_OBJECT
@@ -50,15 +51,11 @@ public:
     static void set_expanded(QTreeWidgetItem* item, bool expanded);
 
 private:
-    // A new item, which changes the first item of its text when it comes before it.
-    QTreeWidgetItem* new_item(const std::string& text);
+    // A new item, at the end of the full list or elsewhere.
+    QTreeWidgetItem* new_item(const std::string& text, bool at_the_end);
     // The item just put in, which takes its full-list position from the items after it.
     void inserted(QTreeWidgetItem* item);
 
     ItemEvents events_{this};
-    // The item the latest search by text found, and that text: a program adds item after item
-    // below one parent, which one search finds. It holds while no item goes, the order stays and
-    // no item of that text comes; null when none is known.
-    QTreeWidgetItem* found_ = nullptr;
-    std::string found_text_;
+    FirstOfText first_of_text_;
 };
