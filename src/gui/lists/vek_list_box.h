@@ -48,5 +48,5 @@ private:
 
     ItemEvents events_{this};
     qreal widest_text_ = 0;  // the widest advance among the items measured
-    int measured_ = 0;     // the items from the first that are measured; those after are not yet
+    int measured_ = 0;       // the items from the first that are measured; those after are not yet
 };
