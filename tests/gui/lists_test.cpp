@@ -7,9 +7,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "gui/lists/drop_box_operations.h"
 #include "gui/lists/list_box_operations.h"
+#include "gui/lists/scroll_bars.h"
 #include "gui/lists/tree_box_operations.h"
 #include "gui/windows/view_operations.h"
 #include "gui_fixture.h"
@@ -156,6 +158,61 @@ private slots:
         QCOMPARE(texts_of(list), QStringList({"apple", "Banana", "BANANA", "Cherry", "Date"}));
         QCOMPARE(list->selectedItems().value(0)->text(), "Cherry");
         QCOMPARE(gui.messages(), "");
+    }
+
+    // Items are laid out as Qt lays out each item by itself: every item's rectangle and the
+    // horizontal scroll range are those of a plain list widget holding the same items, however
+    // the program came to them.
+    void list_item_sizes_data() {
+        QTest::addColumn<QStringList>("steps");
+        const QString wide = "+a much longer item than the rest";
+        QTest::newRow("the widest item in the middle") << QStringList({"+a", wide, "+b"});
+        QTest::newRow("the widest item removed") << QStringList({"+a", wide, "+b", "-2"});
+        QTest::newRow("the widest inserted first") << QStringList({"+a", "+b", "1an inserted item, longer than all"});
+        QTest::newRow("sorted") << QStringList({"+zz", "+an item wider than the box", "+b", "sort"});
+        QTest::newRow("cleared and refilled") << QStringList({"+a very long item that goes", "clear", "+x"});
+        QTest::newRow("an item of two lines") << QStringList({"+one", "+two\nlines", "+three"});
+        QTest::newRow("two lines cleared") << QStringList({"+two\nlines", "clear", "+a", "+b"});
+        QTest::newRow("a larger font") << QStringList({"+a", "+a rather long item", "font"});
+    }
+    void list_item_sizes() {
+        QFETCH(QStringList, steps);
+        CreateListBox(*gui.app, {10, 10, 109, 109}, "lb", 3, "Main");
+        auto* list = gui.widget<QListWidget>("lb");
+        QListWidget plain(list->parentWidget());
+        plain.setGeometry(list->geometry());
+        set_scroll_bar_type(&plain, 3);
+        plain.show();
+        for (const QString& step : steps) {
+            std::string text = step.mid(1).toStdString();
+            if (step.startsWith('+')) {
+                ListboxAdd(*gui.app, "lb", text);
+                plain.addItem(step.mid(1));
+            } else if (step[0].isDigit()) {
+                ListboxAdd(*gui.app, "lb", step.left(1).toInt(), text);
+                plain.insertItem(step.left(1).toInt() - 1, step.mid(1));
+            } else if (step.startsWith('-')) {
+                ListboxRemove(*gui.app, "lb", step.mid(1).toInt());
+                delete plain.item(step.mid(1).toInt() - 1);
+            } else if (step == "sort") {
+                ListSort(*gui.app, "lb");
+                plain.sortItems();
+            } else if (step == "clear") {
+                ClearItems(*gui.app, "lb");
+                plain.clear();
+            } else {
+                QFont larger = list->font();
+                larger.setPointSize(larger.pointSize() * 2);
+                list->setFont(larger);
+                plain.setFont(larger);
+            }
+            // Qt lays out both when it next gets to it, after each step.
+            QCoreApplication::processEvents();
+            QCOMPARE(list->count(), plain.count());
+            QCOMPARE(list->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+            for (int row = 0; row < list->count(); ++row)
+                QCOMPARE(list->visualItemRect(list->item(row)), plain.visualItemRect(plain.item(row)));
+        }
     }
 
     // ---- tree boxes
@@ -312,9 +369,76 @@ private slots:
         QCOMPARE(order, QStringList({"Alpha", "beta", "B1", "b2", "gamma"}));
         auto* tree = gui.widget<QTreeWidget>("tb");
         QVERIFY(!tree->topLevelItem(1)->isExpanded());
-        QVERIFY(tree->topLevelItem(2)->isExpanded());
         QCOMPARE(tree->selectedItems().value(0)->text(0), "gamma");
         QCOMPARE(gui.messages(), "");
+        // gamma, expanded as every new item, shows what comes below it.
+        TreeBox3(*gui.app, "tb", "gamma", "g1", 1);
+        QVERIFY(tree->topLevelItem(2)->isExpanded());
+    }
+
+    // New items are expanded: an item shows the items put below it as the program last left it,
+    // whether it had any then or not.
+    void tree_items_open_as_left_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expanded");  // of the items that hold others
+        QTest::newRow("new") << QStringList({"root r", "child r c 1"}) << QStringList({"r"});
+        QTest::newRow("collapsed by the addition") << QStringList({"root r", "child r c 0", "child r d 1"})
+                                                   << QStringList();
+        QTest::newRow("a child's child") << QStringList({"root r", "child r c 1", "child c d 1"})
+                                         << QStringList({"r", "c"});
+        QTest::newRow("collapsed empty") << QStringList({"root r", "collapse r", "child r c 1"}) << QStringList();
+        QTest::newRow("collapsed, expanded, empty")
+            << QStringList({"root r", "collapse r", "expand r", "child r c 1"}) << QStringList({"r"});
+        QTest::newRow("put in by position") << QStringList({"root r", "insert n 1", "child n c 1"})
+                                            << QStringList({"n"});
+        QTest::newRow("sorted empty")
+            << QStringList({"root b", "root a", "collapse b", "sort", "child b c 1", "child a d 1"})
+            << QStringList({"a"});
+        QTest::newRow("collapsed, emptied, filled")
+            << QStringList({"root r", "child r c 1", "collapse r", "remove c", "child r d 1"}) << QStringList();
+        QTest::newRow("emptied, filled") << QStringList({"root r", "child r c 1", "remove c", "child r d 1"})
+                                         << QStringList({"r"});
+    }
+    void tree_items_open_as_left() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expanded);
+        TreeBox1(*gui.app, {10, 10, 209, 189}, "tb", 0, "Main");
+        VekInterface& app = *gui.app;
+        for (const QString& step : steps) {
+            QStringList words = step.split(' ');
+            auto word = [&words](int at) { return words[at].toStdString(); };
+            if (words[0] == "root") TreeBox2(app, "tb", word(1));
+            else if (words[0] == "child") TreeBox3(app, "tb", word(1), word(2), words[3].toInt());
+            else if (words[0] == "insert") TreeBox12(app, "tb", word(1), words[2].toInt());
+            else if (words[0] == "collapse") TreeBox11(app, "tb", word(1));
+            else if (words[0] == "expand") TreeBox10(app, "tb", word(1));
+            else if (words[0] == "remove") TreeBox5(app, "tb", word(1));
+            else TreeSort(app, "tb");
+        }
+        auto* tree = gui.widget<QTreeWidget>("tb");
+        QStringList shown;
+        for (QTreeWidgetItemIterator item(tree); *item; ++item)
+            if ((*item)->childCount() > 0 && (*item)->isExpanded()) shown << (*item)->text(0);
+        QCOMPARE(shown, expanded);
+    }
+
+    // The user's collapsing holds for the items that come after all below went.
+    void tree_item_collapsed_by_the_user_stays_so_when_refilled() {
+        TreeBox1(*gui.app, {10, 10, 209, 189}, "tb", 0, "Main");
+        TreeBox2(*gui.app, "tb", "r");
+        TreeBox3(*gui.app, "tb", "r", "c", 1);
+        auto* tree = gui.widget<QTreeWidget>("tb");
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        tree->setCurrentItem(root);
+        QTest::keyClick(tree, Qt::Key_Left);
+        QVERIFY(!root->isExpanded());
+        TreeBox5(*gui.app, "tb", "c");
+        TreeBox3(*gui.app, "tb", "r", "d", 1);
+        QVERIFY(!root->isExpanded());
+        QTest::keyClick(tree, Qt::Key_Right);
+        TreeBox5(*gui.app, "tb", "d");
+        TreeBox3(*gui.app, "tb", "r", "e", 1);
+        QVERIFY(root->isExpanded());
     }
 
     void tree_get_passes_over_boxes_without_the_position() {

@@ -23,6 +23,11 @@ void ItemEvents::cleared() {
     renumber([](int) { return -1; });
 }
 
+bool ItemEvents::waiting() const {
+    auto* window = qobject_cast<VekWindow*>(box_->window());
+    return window && window->texts().has_item_events(source_);
+}
+
 void ItemEvents::queue(const char* event, int index) {
     if (auto* window = qobject_cast<VekWindow*>(box_->window()))
         window->texts().add_item_event(source_, identifier_of(box_) + event, index);

@@ -24,6 +24,9 @@ public:
     // The items in another order: new_indices[index] is the new index of the item at index.
     void reordered(const std::vector<int>& new_indices);
     void cleared();
+    // Whether a text of the box waits, which a change would renumber. Only the GUI thread adds
+    // texts, so on it the answer holds until it adds one.
+    bool waiting() const;
 
 private:
     void queue(const char* event, int index);

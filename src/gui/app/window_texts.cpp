@@ -30,6 +30,11 @@ void WindowTexts::renumber_items(ItemSource source, const std::function<int(int)
                   events_.end());
 }
 
+bool WindowTexts::has_item_events(ItemSource source) {
+    QMutexLocker guard(&lock_);
+    return std::any_of(events_.begin(), events_.end(), [source](const Event& event) { return event.source == source; });
+}
+
 void WindowTexts::add_drop(const std::string& text) {
     QMutexLocker guard(&lock_);
     drop_ += text;

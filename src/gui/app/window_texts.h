@@ -24,6 +24,8 @@ public:
     // Gives each waiting text of the source the index that moved returns for its index; a text
     // for which it returns -1 is dropped.
     void renumber_items(ItemSource source, const std::function<int(int)>& moved);
+    // Whether a text of the source waits.
+    bool has_item_events(ItemSource source);
     // A new drop follows an unread earlier one: none is lost.
     void add_drop(const std::string& text);
     // The event text followed by the drop text; both are cleared.

@@ -45,7 +45,7 @@ void TreeBox3(VekInterface& app, const std::string& id, const std::string& paren
     VekTreeBox* box = tree_box(app, id);
     QTreeWidgetItem* above = item_with_text(box, parent);
     box->add_under(above, text);
-    if (expanded < 1) above->setExpanded(false);
+    if (expanded < 1) VekTreeBox::set_expanded(above, false);
 }
 
 void TreeBox12(VekInterface& app, const std::string& id, const std::string& text, int position) {
@@ -88,11 +88,11 @@ void TreeBox9(VekInterface& app, const std::string& id, const std::string& paren
 }
 
 void TreeBox10(VekInterface& app, const std::string& id, const std::string& text) {
-    item_with_text(tree_box(app, id), text)->setExpanded(true);
+    VekTreeBox::set_expanded(item_with_text(tree_box(app, id), text), true);
 }
 
 void TreeBox11(VekInterface& app, const std::string& id, const std::string& text) {
-    item_with_text(tree_box(app, id), text)->setExpanded(false);
+    VekTreeBox::set_expanded(item_with_text(tree_box(app, id), text), false);
 }
 
 std::string TreeboxGet(VekInterface& app, const std::string& id, int position) {

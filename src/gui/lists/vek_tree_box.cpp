@@ -12,10 +12,12 @@
 
 namespace {
 
-QTreeWidgetItem* new_item(const std::string& text) {
-    auto* item = new QTreeWidgetItem(QStringList(shown_text(text)));
-    item->setData(0, item_bytes_role, kept_bytes(text));
-    return item;
+// Whether an item opens, kept for an item without items below it.
+constexpr int expanded_role = item_bytes_role + 1;
+
+// The item just got its first item below it: it opens as it was left.
+void first_child_came(QTreeWidgetItem* parent) {
+    if (parent->childCount() == 1) parent->setExpanded(parent->data(0, expanded_role).toBool());
 }
 
 void sort_below(QTreeWidgetItem* parent) {
@@ -41,6 +43,11 @@ VekTreeBox::VekTreeBox(int scroll_bar_type) {
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (QTreeWidgetItem* selected = selectedItems().value(0)) events_.selected(full_index_of(selected));
     });
+    // The user's expanding and collapsing hold for items that come after all below it went.
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [](QTreeWidgetItem* item) { item->setData(0, expanded_role, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem* item) { item->setData(0, expanded_role, false); });
     connect(this, &QTreeWidget::itemActivated, this, [this] {
         if (QTreeWidgetItem* selected = selectedItems().value(0)) events_.invoked(full_index_of(selected));
     });
@@ -67,9 +74,11 @@ int VekTreeBox::full_count() {
 }
 
 QTreeWidgetItem* VekTreeBox::first_with_text(std::string_view text) {
-    for (QTreeWidgetItemIterator item(this); *item; ++item)
-        if (has_text(*item, text)) return *item;
-    return nullptr;
+    return first_of_text_.first(text, [this, text]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator item(this); *item; ++item)
+            if (has_text(*item, text)) return *item;
+        return nullptr;
+    });
 }
 
 QTreeWidgetItem* VekTreeBox::first_below(const QTreeWidgetItem* parent, std::string_view text) {
@@ -87,31 +96,44 @@ bool VekTreeBox::has_text(const QTreeWidgetItem* item, std::string_view text) {
     return same_bytes(item->data(0, item_bytes_role), text);
 }
 
+QTreeWidgetItem* VekTreeBox::new_item(const std::string& text, bool at_the_end) {
+    auto* item = new QTreeWidgetItem(QStringList(shown_text(text)));
+    item->setData(0, item_bytes_role, kept_bytes(text));
+    // New items are expanded.
+    item->setData(0, expanded_role, true);
+    first_of_text_.added(text, item, at_the_end);
+    return item;
+}
+
 void VekTreeBox::append(const std::string& text) {
     QSignalBlocker quiet(this);
-    QTreeWidgetItem* item = new_item(text);
-    addTopLevelItem(item);
-    item->setExpanded(true);
+    addTopLevelItem(new_item(text, true));
 }
 
 void VekTreeBox::add_under(QTreeWidgetItem* parent, const std::string& text) {
     QSignalBlocker quiet(this);
-    QTreeWidgetItem* item = new_item(text);
+    QTreeWidgetItem* item = new_item(text, false);
     parent->insertChild(0, item);
+    first_child_came(parent);
     inserted(item);
 }
 
 void VekTreeBox::insert_before(QTreeWidgetItem* sibling, const std::string& text) {
     QSignalBlocker quiet(this);
-    QTreeWidgetItem* item = new_item(text);
+    QTreeWidgetItem* item = new_item(text, false);
     if (QTreeWidgetItem* parent = sibling->parent()) parent->insertChild(parent->indexOfChild(sibling), item);
     else insertTopLevelItem(indexOfTopLevelItem(sibling), item);
     inserted(item);
 }
 
 void VekTreeBox::inserted(QTreeWidgetItem* item) {
-    item->setExpanded(true);
-    events_.inserted(full_index_of(item));
+    // Finding its position takes a walk through the items before it, needed only by a text.
+    if (events_.waiting()) events_.inserted(full_index_of(item));
+}
+
+void VekTreeBox::set_expanded(QTreeWidgetItem* item, bool expanded) {
+    item->setData(0, expanded_role, expanded);
+    if (item->childCount() > 0 || item->isExpanded()) item->setExpanded(expanded);
 }
 
 void VekTreeBox::remove(QTreeWidgetItem* doomed) {
@@ -124,14 +146,17 @@ void VekTreeBox::remove(QTreeWidgetItem* doomed) {
     };
     if (goes(selectedItems().value(0))) clearSelection();
     if (goes(currentItem())) selectionModel()->clearCurrentIndex();
-    int first = full_index_of(doomed), below = 0;
-    for (QTreeWidgetItemIterator item(doomed); *item && goes(*item); ++item) ++below;
+    // Finding its position takes a walk through the items before it, needed only by a text.
+    int first = events_.waiting() ? full_index_of(doomed) : -1, below = 0;
+    for (QTreeWidgetItemIterator item(doomed); *item && goes(*item); ++item, ++below)
+        first_of_text_.removed(text_of(*item), *item);
     delete doomed;
-    events_.removed(first, below);
+    if (first >= 0) events_.removed(first, below);
 }
 
 void VekTreeBox::remove_all() {
     QSignalBlocker quiet(this);
+    first_of_text_.cleared();
     clear();
     events_.cleared();
 }
@@ -145,6 +170,7 @@ void VekTreeBox::sort() {
     QTreeWidgetItem* selected = selectedItems().value(0);
     QHash<const QTreeWidgetItem*, int> old_indices;
     for (QTreeWidgetItemIterator item(this); *item; ++item) old_indices.insert(*item, old_indices.size());
+    first_of_text_.reordered();
     sort_below(invisibleRootItem());
     for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
     if (selected) selected->setSelected(true);

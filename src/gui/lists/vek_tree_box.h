@@ -4,12 +4,18 @@
 // expanded. Its selection changes and invocations queue "ID:_Select:N|" and "ID:_Invoke:N|"
 // with the selected item's full-list position from 1 when the program reads it, as list boxes do;
 // what the program does to the items queues nothing. Indices here count from 0.
+//
+// Qt keeps a persistent index for every expanded item and renews them all at every insertion:
+// with each new item expanded, filling a tree took time that grew with the square of its size.
+// So an item without items below it keeps in its data whether it is to be expanded, and Qt hears
+// of it when the first item comes below it.
 #pragma once
 #include <QTreeWidget>
 #include <string>
 #include <string_view>
 
 #include "gui/app/item_events.h"
+#include "gui/lists/first_of_text.h"
 
 class VekTreeBox : public QTreeWidget {
     Q_OBJECT
@@ -41,9 +47,15 @@ public:
     // is queued.
     void sort();
 
+    // Whether the item shows the items below it, those it has and those that come.
+    static void set_expanded(QTreeWidgetItem* item, bool expanded);
+
 private:
+    // A new item, at the end of the full list or elsewhere.
+    QTreeWidgetItem* new_item(const std::string& text, bool at_the_end);
     // The item just put in, which takes its full-list position from the items after it.
     void inserted(QTreeWidgetItem* item);
 
     ItemEvents events_{this};
+    FirstOfText first_of_text_;
 };
