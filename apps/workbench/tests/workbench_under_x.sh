@@ -5,7 +5,8 @@
 # and runs it again; the workbench's report (the runs' output and errors among it), the program
 # as saved and the recent files kept at Quit (Ctrl+Q) must be as expected. Then the user changes
 # the text and tries to lose the change: closing the tab (Ctrl+W) and the close box each ask, and
-# the user cancels; Quit asks too, and Save keeps the change.
+# the user cancels; Quit asks too, and Save keeps the change. Last, a GUI program that the user
+# runs opens a window of its own.
 # Usage: workbench_under_x.sh VEK_WORKBENCH   (exit code 77: xvfb-run, xdotool or openbox is missing)
 set -u
 workbench=$(realpath "$1")
@@ -13,6 +14,7 @@ under_x=$(dirname "$0")/../../../tests/gui/under_x.sh
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 cp "$(dirname "$0")/_greet.vek" "$work/greet.vek"
+cp "$(dirname "$0")/_window.vek" "$work/window.vek"
 export XDG_CONFIG_HOME="$work/config"
 
 # Runs take their time: the waits let each end. The output pane's third line, the error, is 511
@@ -52,3 +54,11 @@ grep -qx "recent=$work/greet.vek" "$work/config/vek-workbench/settings" || { ech
     key shift+Tab space sleep 1 search --sync --onlyvisible --name "vek workbench" windowactivate --sync %1 \
     key --clearmodifiers ctrl+q search --sync --onlyvisible --name "^Alert!$" windowactivate --sync %1 key Return || exit 1
 [ "$(head -n 1 "$work/greet.vek")" = '// name$ = "world"' ] || { echo "the change was not saved"; cat "$work/greet.vek"; exit 1; }
+
+exec "$under_x" "$workbench" "$work/window.vek" "vek workbench" "---Running $work/window.vek
+Running window.vek
+window up
+---Finished with exit code 0
+Finished with exit code 0" \
+    key ctrl+r search --sync --onlyvisible --name "Run by the workbench" sleep 3 \
+    search --sync --onlyvisible --name "vek workbench" windowactivate --sync %1 key ctrl+q
