@@ -35,7 +35,8 @@ for case in "no file" "a program of 10,000 lines"; do
         workbench=$!
         "$root/build/vek" "$bench/workbench/_quit.vek"
         wait "$workbench"
-        times+=("$(echo "$EPOCHREALTIME - $start" | bc)")
+        end=$EPOCHREALTIME
+        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }')")
     done
     printf '%-28s %10.3f\n' "$case" "$(median "${times[@]}")"
 done
