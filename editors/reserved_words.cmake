@@ -1,4 +1,4 @@
-# Writes an editor's syntax file from its template with the reserved words of vek's scanner:
+# Writes an editor's syntax file (or the workbench's word library) from its template with the reserved words of vek's scanner:
 #   cmake -DSCANNER=scanner.l -DTEMPLATE=FILE.in -DOUTPUT=FILE -P reserved_words.cmake
 # or checks that a page lists them all, in backquotes between "<!-- reserved words -->" and
 # "<!-- end of reserved words -->":
@@ -113,6 +113,9 @@ word_lines(VEK_CONSTANTS_EMACS "${constants}" "    \"" "\" \"" "\"")
 # C++: string literals with a comma after each, for an initializer list.
 word_lines(VEK_KEYWORDS_CXX "${keywords}" "    \"" "\", \"" "\",")
 word_lines(VEK_CONSTANTS_CXX "${constants}" "    \"" "\", \"" "\",")
+# vek itself (the workbench): DATA lines of quoted words.
+word_lines(VEK_KEYWORDS_DATA "${keywords}" "data \"" "\", \"" "\"")
+word_lines(VEK_CONSTANTS_DATA "${constants}" "data \"" "\", \"" "\"")
 # TextMate: one alternation inside a JSON string, where a regular expression's \$ is written \\$.
 function(json_alternation result words)
     string(REPLACE "$" "\\\\$" escaped "${words}")

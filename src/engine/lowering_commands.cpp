@@ -329,8 +329,9 @@ void Lowering::lower_array(Command* c, int mode) {
     int op = emit(kind, c);
     if (reads_into) this->op(read).kind = element == Value::TEXT ? oREAD_ELEMENT_TEXT : oREAD_ELEMENT;
     this->op(op).small = static_cast<std::int32_t>(indices);
-    // A text computed for the element only is handed over rather than copied.
-    if (kind == oARRAY_WRITE_TEXT && result.form == Form::STEP) this->op(op).target = 1;
+    // A text computed for the element only is handed over rather than copied; a variable's text
+    // is copied (an operation's target is -1 until set, which would read as "hand over").
+    if (kind == oARRAY_WRITE_TEXT) this->op(op).target = result.form == Form::STEP ? 1 : 0;
     place(op, 0, result);
     int slot = -1;
     switch (access_of(c, SYM_ARRAY, slot)) {

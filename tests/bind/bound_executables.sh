@@ -371,6 +371,25 @@ window opened and closed" "$(env -i QT_QPA_PLATFORM=offscreen ./gui again 2>&1 |
         "$(size_of plain)"
 }
 
+# A bound program keeps the signature its own text declares, also behind libraries that fill
+# more than the first 1024 bytes of the embedded text.
+signature_travels() {
+    { echo '// A library longer than the window in which a signature is looked for.'
+      for i in $(seq 40); do echo "// filler line $i of a library that says nothing at all"; done
+      echo 'export sub greeting$()'
+      echo '    return "to myself"'
+      echo 'end sub'; } > long_library.vek
+    cat > signed.vek <<'EOF'
+// MIMETYPE "application/x-vnd.vek-bind-signed"
+import long_library
+print message send "application/x-vnd.vek-bind-signed", greeting$()
+print message$
+EOF
+    "$vek_under_test" -bind ../empty/signed signed.vek 2> "$work/bind_errors" || fail "binding signed.vek: $(cat "$work/bind_errors")"
+    expect_same "a bound program reached by its signature" "0
+_Scripting:to myself|" "$(env QT_QPA_PLATFORM=offscreen ../empty/signed 2>&1)"
+}
+
 # A program that does not compile is not bound, and the target stays as it was.
 compile_error_binds_nothing() {
     printf 'print "x"\nfor\n' > broken.vek

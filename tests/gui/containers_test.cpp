@@ -127,6 +127,11 @@ private slots:
             TabSet(*app, "tabs", beyond);
             QCOMPARE(TabViewGet(*app, "tabs"), 2);
         }
+        // A page's label is its tab's text, and the tab stays where it is.
+        SetOption(*app, "tabs3", "label", "Renamed");
+        QCOMPARE(tabs->tabText(2), QString("Renamed"));
+        QCOMPARE(tabs->indexOf(app->find_view("tabs3")), 2);
+        QCOMPARE(TabViewGet(*app, "tabs"), 2);
     }
 
     // A view made in a page that is not shown keeps its place when the page is shown first.

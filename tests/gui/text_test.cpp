@@ -307,6 +307,9 @@ private slots:
         QCOMPARE(editor->toPlainText(), QString());
         TextSet(*gui.app, "ed", "undo");
         QCOMPARE(editor->toPlainText(), QString("hello"));
+        TextSet(*gui.app, "ed", "redo");
+        QCOMPARE(editor->toPlainText(), QString());
+        TextSet(*gui.app, "ed", "undo");
         set_cursor(5);
         TextSet(*gui.app, "ed", "paste");
         QCOMPARE(TextGet(*gui.app, "ed"), std::string("hellohello"));
@@ -483,6 +486,13 @@ private slots:
     void options() {
         TextSet(*gui.app, "ed", "tabwidth", 40);
         QCOMPARE(editor->tabStopDistance(), 40.0);
+        // A larger font draws larger letters and keeps the tabs as many blanks wide.
+        int line_height = TextGet(*gui.app, "ed", "line-height", 0);
+        qreal blank = editor->fontMetrics().horizontalAdvance(QChar(u' '));
+        TextSet(*gui.app, "ed", "fontsize", 24);
+        QCOMPARE(editor->font().pixelSize(), 24);
+        QVERIFY(TextGet(*gui.app, "ed", "line-height", 0) > line_height * 3 / 2);
+        QCOMPARE(editor->tabStopDistance(), 40.0 / blank * editor->fontMetrics().horizontalAdvance(QChar(u' ')));
         TextSet(*gui.app, "ed", "editable", 0);
         QVERIFY(editor->isReadOnly());
         QTest::keyClicks(editor, "x");
@@ -526,7 +536,7 @@ private slots:
         QFETCH(QString, message);
         const std::function<void()> operations[] = {
             [&] { TextAdd(*gui.app, "nothing", "x"); },
-            [&] { TextSet(*gui.app, "ed", "Redo"); },
+            [&] { TextSet(*gui.app, "ed", "Rewind"); },
             [&] { TextSet(*gui.app, "ed", "linewrap", 1); },
             [&] { TextSet(*gui.app, "ed", "complete", "x"); },
             [&] { TextColor(*gui.app, "ed", "Color5", "x"); },

@@ -30,6 +30,8 @@ expect "console example" "Hello, world!" "$vek" "$docs/examples/hello.vek"
 expect "GUI example" "Nobody closed the window; closing it myself." \
     env QT_QPA_PLATFORM=offscreen "$vek" "$docs/examples/close_box.vek" 1
 
+[[ -x $prefix/bin/vek-workbench ]] || fail "the workbench is not installed beside vek"
+
 printf 'soundplay "no such sound.wav", 0\nprint "went on"\n' > sound.vek
 expect "sound module beside the GUI library" "went on" env QT_QPA_PLATFORM=offscreen "$vek" sound.vek
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "bind/bound_layout.h"
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
 #include "gui/api/vekgui.h"
@@ -111,13 +112,22 @@ bool program_may_use_gui() {
 
 namespace {
 
+// The text in which the program declares its signature. A bound program's text starts with the
+// libraries it imports; its own text follows the line that ends the imports.
+std::string_view declaring_text() {
+    std::string_view text = program_text;
+    if (!is_bound) return text;
+    std::size_t imports_end = text.find(bound_layout::end_of_import_line);
+    return imports_end == std::string_view::npos ? text : text.substr(imports_end + bound_layout::end_of_import_line.size());
+}
+
 // Runs a program that may need the GUI on the interpreter thread, while this thread, the main
 // one, waits and runs the application once the program asks for it.
 bool host_execution(int (*execute)(), int& status) {
     if (!program_may_use_gui()) return false;
     host.hosting = true;
     // Reachable by other programs from the start, as the application object is.
-    std::string unreachable = start_scripting_receiver(program_signature(program_text));
+    std::string unreachable = start_scripting_receiver(program_signature(declaring_text()));
     if (!unreachable.empty()) error_with_line(WARNING, unreachable, -1);
     // Every thread allocates from the main arena. An arena of its own would give the interpreter
     // its memory a page at a time, each page one mprotect call, where the main arena grows by a

@@ -34,3 +34,8 @@ int VekTabView::selection() const { return std::max(currentIndex(), 0); }
 void VekTabView::select(int index) {
     if (index >= 0 && index < count()) setCurrentIndex(index);
 }
+
+VekTabView* VekTabView::holding(QWidget* view) {
+    QWidget* pages = view->parentWidget();
+    return pages ? qobject_cast<VekTabView*>(pages->parentWidget()) : nullptr;
+}

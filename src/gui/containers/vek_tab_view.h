@@ -23,6 +23,9 @@ public:
     // Shows the tab of that index; an index with no tab keeps the shown one.
     void select(int index);
 
+    // The tab view whose page the view is, or none.
+    static VekTabView* holding(QWidget* view);
+
 private:
     std::string id_;
     int pages_given_ = 0;

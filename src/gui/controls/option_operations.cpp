@@ -9,6 +9,7 @@
 #include "gui/app/program_colour.h"
 #include "gui/app/texts.h"
 #include "gui/app/vek_interface.h"
+#include "gui/containers/vek_tab_view.h"
 #include "gui/controls/control_family.h"
 #include "gui/drawing/text_label.h"
 #include "gui/windows/resize_follower.h"
@@ -25,6 +26,12 @@ QWidget* any_view(VekInterface& app, const std::string& id) {
 
 void SetOption(VekInterface& app, const std::string& id, const std::string& option, const std::string& text) {
     if (!has_word(option, "label")) VekInterface::ErrorGen("Unknown option");
+    // A tab view's page is a view; its label is the text of its tab.
+    if (QWidget* page = app.find_any(id); page && VekTabView::holding(page)) {
+        VekTabView* tabs = VekTabView::holding(page);
+        tabs->setTabText(tabs->indexOf(page), shown_text(text));
+        return;
+    }
     // A text label is no control, but its text is what "label" changes too.
     auto relabelled = [](QWidget* view) { return is_control(view) || qobject_cast<TextLabel*>(view); };
     QWidget* target = app.find_control(id, "CONTROL", relabelled);

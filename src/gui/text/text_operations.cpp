@@ -76,6 +76,8 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
         editor->selectAll();
     } else if (has_word(option, "Undo")) {
         editor->undo();
+    } else if (has_word(option, "Redo")) {
+        editor->redo();
     } else {
         unknown_option();
     }
@@ -91,6 +93,7 @@ void TextSet(VekInterface& app, const std::string& id, const std::string& option
     else if (has_word(option, "editable")) editor->setReadOnly(!on);
     else if (has_word(option, "color-case-sensitive")) editor->highlighter().rules().set_case_sensitive(on);
     else if (has_word(option, "tabwidth")) editor->set_tab_width(number);
+    else if (has_word(option, "fontsize")) editor->set_font_size(number);
     else if (has_word(option, "textwidth")) editor->set_text_width(number);
     else if (has_word(option, "gotoline")) editor->go_to_line(counted_from_zero(number));
     else if (has_word(option, "select")) editor->select_line(number);

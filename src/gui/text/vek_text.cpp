@@ -15,7 +15,7 @@
 
 namespace {
 
-// All text is in the system's fixed-width font at this many pixels.
+// All text is in the system's fixed-width font, at this many pixels until the program sets a size.
 constexpr int font_pixels = 12;
 // Tabs stop every so many blanks until the program sets a width of its own.
 constexpr int blanks_per_tab = 4;
@@ -99,6 +99,15 @@ void VekText::apply_text_width() {
 
 void VekText::set_tab_width(int pixels) {
     setTabStopDistance(std::max(pixels, 0));
+    shown_lines_.stale();
+}
+
+void VekText::set_font_size(int pixels) {
+    qreal blanks = tabStopDistance() / fontMetrics().horizontalAdvance(QChar(u' '));
+    QFont shown = font();
+    shown.setPixelSize(std::max(pixels, 1));
+    setFont(shown);
+    setTabStopDistance(fontMetrics().horizontalAdvance(QChar(u' ')) * blanks);
     shown_lines_.stale();
 }
 

@@ -40,6 +40,8 @@ public:
     // Long lines wrap at this many pixels instead of at the editor's width.
     void set_text_width(int width);
     void set_tab_width(int pixels);
+    // Tabs keep their width in blanks of the new font.
+    void set_font_size(int pixels);
 
     // The whole text, and the text of one text line without its newline (empty for a line that is
     // not there).
