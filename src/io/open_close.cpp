@@ -1,6 +1,8 @@
 // Opening and closing file streams.
 #include <sys/stat.h>
 
+#include <stdio_ext.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +49,8 @@ int lowest_closed_stream() {
 // as writing to it does. Null, with errno set, on failure.
 std::FILE* open_file(const std::string& name, const std::string& mode_text) {
     std::FILE* file = std::fopen(name.c_str(), (mode_text + 'e').c_str());
+    // Only the interpreter's thread uses the streams: no call needs to take the file's lock.
+    if (file) __fsetlocking(file, FSETLOCKING_BYCALLER);
     struct stat status;
     if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
         std::fclose(file);

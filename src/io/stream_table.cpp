@@ -47,12 +47,12 @@ void set_stream_error(int code, const std::string& text) {
 void write_to_stream(int number, std::string_view bytes) {
     StreamSlot& slot = slots[number];
     unflushed_writes = true;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), slot.file) != bytes.size()) report_write_failure(number, slot);
+    if (fwrite_unlocked(bytes.data(), 1, bytes.size(), slot.file) != bytes.size()) report_write_failure(number, slot);
 }
 
-int read_from_stream(int number) {
+std::FILE* file_for_reading(int number) {
     if (unflushed_writes) flush_file_streams();
-    return std::getc(slots[number].file);
+    return slots[number].file;
 }
 
 void close_stream(int number) {

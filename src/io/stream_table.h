@@ -35,9 +35,13 @@ void set_stream_error(int code, const std::string& text);
 // Writes bytes to an open write stream; a failure is reported as an error.
 void write_to_stream(int number, std::string_view bytes);
 
-// Reads one byte from an open stream (EOF at the end). What other streams wrote is flushed first,
-// so a file written on one stream reads back completely on another.
-int read_from_stream(int number);
+// The file of an open read stream, to be read without a lock (the streams are only used from the
+// interpreter's thread). What other streams wrote is flushed first, so a file written on one
+// stream reads back completely on another.
+std::FILE* file_for_reading(int number);
+
+// Reads one byte from an open read stream (EOF at the end).
+inline int read_from_stream(int number) { return getc_unlocked(file_for_reading(number)); }
 
 // Closes an open stream; output that cannot be written out is reported as an error.
 void close_stream(int number);
