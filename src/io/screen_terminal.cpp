@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "builtins/interrupts.h"
 #include "engine/c_locale.h"
 #include "engine/diagnostics.h"
 
@@ -50,6 +51,7 @@ bool use_utf8_characters() {
 
 bool start_terminal() {
     if (!terminal_usable() || !use_utf8_characters()) return false;
+    leave_signals_to_curses();
     if (!newterm(nullptr, stdout, stdin)) return refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
     suspend_on_this_thread();
     return true;

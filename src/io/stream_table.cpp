@@ -7,6 +7,7 @@
 
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
+#include "io/output_guard.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void set_stream_error(int code, const std::string& text) {
 }
 
 void write_to_stream(int number, std::string_view bytes) {
+    OutputWork work;
     StreamSlot& slot = slots[number];
     unflushed_writes = true;
     if (fwrite_unlocked(bytes.data(), 1, bytes.size(), slot.file) != bytes.size()) report_write_failure(number, slot);
@@ -56,6 +58,7 @@ std::FILE* file_for_reading(int number) {
 }
 
 void close_stream(int number) {
+    OutputWork work;
     StreamSlot& slot = slots[number];
     bool closed = std::fclose(slot.file) == 0;
     StreamSlot closing = slot;
@@ -64,9 +67,15 @@ void close_stream(int number) {
 }
 
 void flush_file_streams() {
+    OutputWork work;
     unflushed_writes = false;
     for (int number = 1; number <= HIGHEST_STREAM; ++number) {
         StreamSlot& slot = slots[number];
         if (slot.mode == STREAM_WRITE && std::fflush(slot.file) != 0) report_write_failure(number, slot);
     }
+}
+
+void write_out_file_streams_quietly() {
+    for (StreamSlot& slot : slots)
+        if (slot.mode == STREAM_WRITE) std::fflush(slot.file);
 }

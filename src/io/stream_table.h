@@ -48,3 +48,5 @@ void close_stream(int number);
 
 // Writes out what the write streams hold in their buffers.
 void flush_file_streams();
+// The same without reporting failures, for a signal that ends the program (io/output_guard.h).
+void write_out_file_streams_quietly();
