@@ -23,17 +23,13 @@ constexpr size_t ITEM_LIMIT = 9999;
 
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 
-bool is_dropped_control(int c) {
-    if (read_controls) return false;
-    return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7f;
-}
-
 // Where the bytes of one item come from: the line of standard input, or a file stream that was
 // checked once for the item and is then read through its buffer without a lock.
 class ItemSource {
 public:
     // The current stream, which checkstream has let through.
-    ItemSource() : file(on_standard_stream() ? nullptr : file_for_reading(current_stream)) {}
+    ItemSource()
+        : file(on_standard_stream() ? nullptr : file_for_reading(current_stream)), keep_controls(read_controls) {}
 
     // The next byte that input counts (control characters dropped), or END_OF_LINE at a line feed
     // and at the end of the input alike.
@@ -41,7 +37,7 @@ public:
         for (;;) {
             int c = file ? getc_unlocked(file) : next_standard_char();
             if (c == EOF || c == '\n') return END_OF_LINE;
-            if (!is_dropped_control(c)) return c;
+            if (keep_controls || !is_control(c)) return c;
         }
     }
 
@@ -59,12 +55,19 @@ public:
     }
 
 private:
+    // Control characters other than the tab (the line feed ends the line before this test).
+    static bool is_control(int c) { return (c < 0x20 && c != '\t') || c == 0x7f; }
+
     std::FILE* file;
+    bool keep_controls;
 };
 
 // Reads one item into `item`. An item ends at the end of the line, at a blank unless the whole
 // line is wanted, or at the limit; blanks after it and the end of the line are taken with it.
+// The bytes gather in a block of the item's largest size, which the item then takes at once.
 void read_item(ItemSource& source, bool whole_line, std::string& item) {
+    static char text[ITEM_LIMIT];
+    size_t length = 0;
     if (!whole_line) {
         int first = source.skip_blanks();
         if (first == END_OF_LINE) return;
@@ -72,16 +75,19 @@ void read_item(ItemSource& source, bool whole_line, std::string& item) {
     }
     for (;;) {
         int c = source.next();
-        if (c == END_OF_LINE) return;
-        if (!whole_line && is_blank(c)) break;
-        if (item.size() >= ITEM_LIMIT) {
-            source.put_back(c);
-            return;
+        if (c == END_OF_LINE) break;
+        if (!whole_line && is_blank(c)) {
+            int next = source.skip_blanks();
+            if (next != END_OF_LINE) source.put_back(next);
+            break;
         }
-        item.push_back(static_cast<char>(c));
+        if (length == ITEM_LIMIT) {
+            source.put_back(c);
+            break;
+        }
+        text[length++] = static_cast<char>(c);
     }
-    int next = source.skip_blanks();
-    if (next != END_OF_LINE) source.put_back(next);
+    item.assign(text, length);
 }
 
 }  // namespace
