@@ -1,5 +1,7 @@
 // The table of numbered file streams: which slots are open, in which direction, on which file.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -17,6 +19,12 @@ struct StreamSlot {
     std::FILE* file = nullptr;
     int mode = STREAM_CLOSED;
     bool write_failed = false;  // a write failure was reported; the stream is not reported twice
+    bool unflushed = false;     // written to since its buffer was last written out
+    // Which file it is: a read stream waits only for the write streams that can change what it
+    // reads (see file_for_reading).
+    bool regular_file = false;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 // Only valid numbers (1 to 124) index this table.
@@ -36,8 +44,9 @@ void set_stream_error(int code, const std::string& text);
 void write_to_stream(int number, std::string_view bytes);
 
 // The file of an open read stream, to be read without a lock (the streams are only used from the
-// interpreter's thread). What other streams wrote is flushed first, so a file written on one
-// stream reads back completely on another.
+// interpreter's thread). What other streams wrote to the same file is flushed first, so that it
+// reads back completely; so is what went to a pipe or device, whose reader may be what answers,
+// and everything before reading from one.
 std::FILE* file_for_reading(int number);
 
 // Reads one byte from an open read stream (EOF at the end).
