@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace {
 
@@ -81,7 +82,8 @@ std::chars_format chars_format_of(char conversion) {
     }
 }
 
-void fill(double x, const PrintfFormat& format, std::string& out) {
+// False when the digits do not fit the block, which the sizes of the table rule out.
+bool fill(double x, const PrintfFormat& format, std::string& out) {
     // The sign goes first: to_chars writes "-" for a set sign bit, as printf does (also "-0", "-nan").
     char sign = 0;
     if (std::signbit(x)) sign = '-';
@@ -89,8 +91,9 @@ void fill(double x, const PrintfFormat& format, std::string& out) {
     else if (format.blank_sign) sign = ' ';
     // Fixed notation of the largest double takes 309 digits before the point.
     char digits[320 + LARGEST_OWN_SIZE];
-    char* end = std::to_chars(digits, digits + sizeof digits, std::fabs(x), chars_format_of(format.conversion),
-                              format.precision).ptr;
+    auto [end, failure] = std::to_chars(digits, digits + sizeof digits, std::fabs(x),
+                                        chars_format_of(format.conversion), format.precision);
+    if (failure != std::errc()) return false;
     if (format.conversion == 'E' || format.conversion == 'G') {
         for (char* c = digits; c != end; ++c)
             if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
@@ -105,6 +108,7 @@ void fill(double x, const PrintfFormat& format, std::string& out) {
     if (zeros) out.append(padding, '0');
     out.append(digits, end);
     if (format.left_aligned) out.append(padding, ' ');
+    return true;
 }
 
 }  // namespace
@@ -112,7 +116,6 @@ void fill(double x, const PrintfFormat& format, std::string& out) {
 bool format_printf_style(double x, const std::string& text, std::string& out) {
     PrintfFormat format;
     if (!parse(text, format)) return false;
-    if (format.alternate || !format.own_sizes) return print_with_c_library(x, text, out);
-    fill(x, format, out);
+    if (format.alternate || !format.own_sizes || !fill(x, format, out)) return print_with_c_library(x, text, out);
     return true;
 }
