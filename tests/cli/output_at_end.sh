@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A signal that ends a program without on interrupt ends it as by default, with the status of that
-# signal, and what it printed before is in its files and on standard output: the bytes the
-# streams still held are written out first. A signal that the program was started with ignored
+# However a program ends, what it printed before is in its files and on standard output (a file
+# or a pipe here, where output is buffered): at an error, at exit, and at a signal. A signal that
+# ends a program without on interrupt ends it as by default, with the status of that signal, the
+# bytes the streams still held written out first; one that the program was started with ignored
 # stays ignored.
-# Usage: signal_output.sh VEK
+# Usage: output_at_end.sh VEK
 set -u
 vek=$(realpath "$1")
 work=$(mktemp -d)
@@ -14,6 +15,17 @@ fail() {
     printf 'FAILED: %s\n' "$*"
     failures=$((failures + 1))
 }
+
+# An error and the exit statement, with the streams left open.
+for case in 'error "stopped"@1' 'exit 3@3'; do
+    statement=${case%@*}
+    printf 'open #1, "ended.txt", "w"\nprint #1 "kept"\nprint "printed"\n%s\nprint "not reached"\n' "$statement" >ended.vek
+    "$vek" ended.vek >ended.out 2>/dev/null
+    status=$?
+    [[ $status -eq ${case#*@} ]] || fail "$statement: status $status"
+    [[ $(cat ended.txt) == kept && $(cat ended.out) == printed ]] ||
+        fail "$statement: the file holds '$(cat ended.txt)', standard output '$(cat ended.out)'"
+done
 
 # Few bytes, waiting for the signal: all of them stay in the buffers until it comes.
 cat >waiting.vek <<'VEK'
