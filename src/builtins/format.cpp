@@ -1,53 +1,16 @@
-// Number formats: printf-style conversions ("%8.3f") checked before the C library sees them, and
-// pictures of "#", "," and "." that this file fills in itself.
+// Number formats: pictures of "#", "," and "." filled in here, and printf-style conversions
+// ("%8.3f", builtins/printf_format.cpp).
 #include "builtins/format.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
+#include <iterator>
 
+#include "builtins/printf_format.h"
 #include "engine/math_library.h"
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Skips decimal digits; returns whether there was at least one.
-bool skip_digits(const char*& p) {
-    const char* start = p;
-    while (is_digit(*p)) ++p;
-    return p != start;
-}
-
-// A "%" followed by flags, then width.precision, width., .precision or width, then one of f e E
-// g G and nothing more. A conversion without width and precision ("%f") is refused.
-bool is_printf_format(const std::string& format) {
-    const char* p = format.c_str() + 1;
-    if (!*p) return false;
-    // Each flag counts once; its second appearance ends the flags.
-    const char* flags = p;
-    while (*p && std::strchr("+- #0", *p) && !std::memchr(flags, *p, static_cast<size_t>(p - flags))) ++p;
-    bool width = skip_digits(p);
-    bool point = *p == '.';
-    bool precision = false;
-    if (point) {
-        ++p;
-        precision = skip_digits(p);
-    }
-    bool valid_numbers = point ? (width || precision) : width;
-    return valid_numbers && *p && std::strchr("feEgG", *p) && p[1] == '\0';
-}
-
-bool print_with_c_library(double x, const std::string& format, std::string& out) {
-    int length = std::snprintf(nullptr, 0, format.c_str(), x);
-    // A width or precision beyond what the C library can print counts as an invalid format.
-    if (length < 0) return false;
-    out.resize(static_cast<size_t>(length));
-    std::snprintf(out.data(), out.size() + 1, format.c_str(), x);
-    return true;
-}
 
 // A picture has only "#", "," and ".", at most one ".", and no "," after it.
 bool is_picture(const std::string& format) {
@@ -69,6 +32,15 @@ bool is_picture(const std::string& format) {
 // Integer parts up to here are exact in a double and fit the digit counter.
 constexpr double LARGEST_INTEGER_PART = 9007199254740992.0;  // 2 to the power 53
 
+// 10 to the power of a picture's count of decimals, without a call of pow for the common counts:
+// up to 22 the powers are exact in a double, as pow gives them.
+double power_of_ten(size_t decimals) {
+    static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals < std::size(exact)) return exact[decimals];
+    return math_library::pow(10.0, static_cast<double>(decimals));
+}
+
 // Fills a valid picture; a number that does not fit gives the picture itself.
 void fill_picture(double x, const std::string& picture, std::string& out) {
     size_t point = picture.find('.');
@@ -77,7 +49,7 @@ void fill_picture(double x, const std::string& picture, std::string& out) {
 
     bool negative = x < 0;
     double value = std::fabs(x);
-    double rounding = 0.5 / math_library::pow(10.0, static_cast<double>(decimals));
+    double rounding = 0.5 / power_of_ten(decimals);
     // A number that rounds to zero shows no minus sign.
     if (rounding > value) negative = false;
     value += rounding;
@@ -124,7 +96,7 @@ void fill_picture(double x, const std::string& picture, std::string& out) {
 }  // namespace
 
 bool format_number(double x, const std::string& format, const std::string& separators, std::string& out) {
-    if (!format.empty() && format[0] == '%') return is_printf_format(format) && print_with_c_library(x, format, out);
+    if (!format.empty() && format[0] == '%') return format_printf_style(x, format, out);
     if (!is_picture(format)) return false;
     fill_picture(x, format, out);
     if (separators.size() >= 2) {

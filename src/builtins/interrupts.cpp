@@ -12,11 +12,13 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/run_state.h"
+#include "io/output_guard.h"
 
 namespace {
 
@@ -66,7 +68,42 @@ void signal_handler(int signal) {
     *static_cast<volatile int*>(&endreason) = END_INTERRUPTED;
 }
 
+// Until on interrupt says otherwise, these end the program as by default, once what it printed is
+// written out (abort is left alone: it is also how a fault ends the process).
+constexpr int ENDING_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+void end_after_output(int signal) {
+    if (!pthread_equal(pthread_self(), interpreter_thread)) {
+        pthread_kill(interpreter_thread, signal);
+        return;
+    }
+    end_by_signal_after_output(signal);
+}
+
 }  // namespace
+
+void end_signals_after_output() {
+    interpreter_thread = pthread_self();
+    for (int signal : ENDING_SIGNALS) {
+        struct sigaction disposition {};
+        // A signal that the program was started with ignored (a background job's interrupt) stays so.
+        if (sigaction(signal, nullptr, &disposition) != 0 || disposition.sa_handler != SIG_DFL) continue;
+        struct sigaction handling {};
+        handling.sa_handler = end_after_output;
+        // The handler ends the process; a write it lets finish first must not fail for it.
+        handling.sa_flags = SA_RESTART;
+        sigemptyset(&handling.sa_mask);
+        sigaction(signal, &handling, nullptr);
+    }
+}
+
+void leave_signals_to_curses() {
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction disposition {};
+        if (sigaction(signal, nullptr, &disposition) == 0 && disposition.sa_handler == end_after_output)
+            std::signal(signal, SIG_DFL);
+    }
+}
 
 bool interrupted() { return pending_signal != 0; }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bind/bind.h"
+#include "builtins/interrupts.h"
 #include "engine/c_locale.h"
 #include "engine/command.h"
 #include "engine/diagnostics.h"
@@ -282,6 +283,7 @@ int finish() {
 int execute_and_finish() {
     convert_in_c_locale();
     program_state = STATE_RUNNING;
+    end_signals_after_output();
     run_it();
     return finish();
 }

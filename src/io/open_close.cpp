@@ -1,6 +1,8 @@
 // Opening and closing file streams.
 #include <sys/stat.h>
 
+#include <stdio_ext.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,12 +45,16 @@ int lowest_closed_stream() {
 }
 
 // Opens the file with the mode's text, close-on-exec ("e"), so that the programs that system and
-// system$ start do not inherit it. A directory opens for reading but reads as nothing: it fails
-// as writing to it does. Null, with errno set, on failure.
-std::FILE* open_file(const std::string& name, const std::string& mode_text) {
+// system$ start do not inherit it, and tells what it is in `status`. A directory opens for
+// reading but reads as nothing: it fails as writing to it does. Null, with errno set, on failure.
+std::FILE* open_file(const std::string& name, const std::string& mode_text, struct stat& status) {
     std::FILE* file = std::fopen(name.c_str(), (mode_text + 'e').c_str());
-    struct stat status;
-    if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (!file) return nullptr;
+    // Only the interpreter's thread uses the streams: no call needs to take the file's lock.
+    __fsetlocking(file, FSETLOCKING_BYCALLER);
+    // A file that cannot be told apart from others counts as no regular file.
+    if (fstat(fileno(file), &status) != 0) status = {};
+    if (S_ISDIR(status.st_mode)) {
         std::fclose(file);
         errno = EISDIR;
         return nullptr;
@@ -74,14 +80,18 @@ int open_stream(int n, const std::string& name, const std::string& mode_text) {
     }
     // A file still being written on another stream reads back with everything printed so far.
     flush_file_streams();
-    std::FILE* file = open_file(name, mode_text);
+    struct stat status;
+    std::FILE* file = open_file(name, mode_text, status);
     if (!file) {
         set_stream_error(OPEN_FAILED, format("could not open '%s': %s", name.c_str(), std::strerror(errno)));
         return 0;
     }
+    slot = StreamSlot();
     slot.file = file;
     slot.mode = mode;
-    slot.write_failed = false;
+    slot.regular_file = S_ISREG(status.st_mode);
+    slot.device = status.st_dev;
+    slot.inode = status.st_ino;
     errorcode = 0;
     return n;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "builtins/interrupts.h"
 #include "engine/c_locale.h"
 #include "engine/diagnostics.h"
 
@@ -52,6 +53,7 @@ bool start_terminal() {
     std::string failure;
     if (!load_curses_library(failure)) return refuse("cannot load the curses library: " + failure);
     if (!terminal_usable() || !use_utf8_characters()) return false;
+    leave_signals_to_curses();
     if (!newterm(nullptr, stdout, stdin)) return refuse(format("unknown terminal type '%s'", std::getenv("TERM")));
     suspend_on_this_thread();
     return true;

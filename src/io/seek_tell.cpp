@@ -7,6 +7,7 @@
 #include "engine/diagnostics.h"
 #include "engine/stack.h"
 #include "io/io_commands.h"
+#include "io/output_guard.h"
 #include "io/peek_poke.h"
 #include "io/standard_input.h"
 #include "io/stream_table.h"
@@ -39,6 +40,8 @@ int seek_stream(int n, int position, const std::string& mode) {
             set_stream_error(STREAM_NOT_OPEN, format("stream %d not open", n));
             return 0;
         }
+        // Positioning a write stream writes its buffer out.
+        OutputWork work;
         positioned = std::fseek(slot.file, position, origin) == 0;
     }
     if (!positioned) {

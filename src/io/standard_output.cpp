@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/diagnostics.h"
+#include "io/output_guard.h"
 #include "io/stream_table.h"
 #include "io/streams.h"
 
@@ -37,11 +38,25 @@ void write_pending() {
 }  // namespace
 
 void write_standard_output(std::string_view bytes) {
+    OutputWork work;
     pending_bytes.append(bytes);
     if (terminal_output || pending_bytes.size() >= STDOUT_BUFFER_LIMIT) write_pending();
 }
 
 void flush_output() {
+    OutputWork work;
     write_pending();
     flush_file_streams();
+}
+
+void write_out_standard_output_quietly() {
+    const char* bytes = pending_bytes.data();
+    size_t left = pending_bytes.size();
+    while (left > 0) {
+        ssize_t written = write(STDOUT_FILENO, bytes, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes += written;
+        left -= static_cast<size_t>(written);
+    }
 }

@@ -13,3 +13,6 @@ void write_standard_output(std::string_view bytes);
 // Writes out everything buffered for standard output and the file streams; called before anything
 // else reaches the terminal (diagnostics, prompts, child processes) and at the end.
 void flush_output();
+// Writes the bytes buffered for standard output as a signal ends the program, without reporting
+// a failure (io/output_guard.h).
+void write_out_standard_output_quietly();
