@@ -110,6 +110,7 @@ std::vector<Exit> Lowering::branch_on(const Item& item, bool sense, bool truncat
                 for (int i = 0; i < 3; ++i) place(op, i + 1, condition.operands[static_cast<size_t>(i)]);
             } else {
                 place(op, 1, condition.operands[0]);
+                if (condition.operands[0].form == Form::CONSTANT) constant_cases_.push_back(op);
             }
             return {{op, stack_}};
         }
