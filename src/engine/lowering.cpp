@@ -57,6 +57,7 @@ void Lowering::run() {
         program_pokes_ |= c->type == cPOKE || c->type == cPOKEFILE;
         program_executes_ |= c->type == cEXECUTE || c->type == cEXECUTE2;
     }
+    joins_.assign(static_cast<size_t>(commandcount) + 1, nullptr);
     find_units();
     std::vector<std::pair<int, int>> branches;
     find_joins(branches);
@@ -69,10 +70,17 @@ void Lowering::run() {
     program_.resumed_by_stack.assign(sequences, -1);
     program_.resumed_by_value.assign(sequences, -1);
     consumed_.assign(sequences, false);
+    // A program has fewer operations than commands, as a rule: reserved at once, the tables per
+    // operation seldom grow by copying, which would hold the old and the new table at once.
+    program_.operations.reserve(sequences);
+    program_.stack_effects.reserve(sequences);
+    spots_.reserve(sequences);
+    side_count_.reserve(sequences);
+    unit_of_op_.reserve(sequences);
     unit_ = &main_;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         if (ending_clear_ && !continues_ending(c)) settle_ending();
-        if (auto found = unit_by_entry_.find(c); found != unit_by_entry_.end()) unit_ = found->second;
+        if (Unit* entered = unit_entered_at(c)) unit_ = entered;
         if (Join* join = join_if_any(c)) arrive(*join);
         program_.after_command[static_cast<size_t>(c->sequence)] = next_operation();
         if (unit_->sub && c == unit_->body) unit_->sub->body = next_operation();
@@ -98,7 +106,6 @@ void Lowering::find_units() {
         Unit& unit = units_.emplace_back();
         unit.first = c;
         unit.sub = &program_.subroutines.emplace_back();
-        unit_by_entry_[c] = &unit;
         Command* end = c->next;
         while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
         unit.last = end == cmdhead ? end->prev : end;
@@ -247,7 +254,7 @@ Join& Lowering::new_join() {
 }
 
 Join& Lowering::join_at(const Command* c) {
-    Join*& join = joins_[c];
+    Join*& join = joins_[static_cast<size_t>(c->sequence)];
     if (!join) {
         join = &new_join();
         join->unit = unit_of(c);
@@ -256,8 +263,7 @@ Join& Lowering::join_at(const Command* c) {
 }
 
 Join* Lowering::join_if_any(const Command* c) {
-    auto found = joins_.find(c);
-    return found == joins_.end() ? nullptr : found->second;
+    return joins_[static_cast<size_t>(c->sequence)];
 }
 
 void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>& visit) {

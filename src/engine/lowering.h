@@ -167,6 +167,11 @@ private:
     Join* join_if_any(const Command* c);
     Join& new_join();
     Unit* unit_of(const Command* c) const { return unit_by_sequence_[static_cast<size_t>(c->sequence)]; }
+    // The subroutine whose USER_FUNCTION c is, or null.
+    Unit* unit_entered_at(const Command* c) const {
+        Unit* unit = unit_of(c);
+        return unit->first == c ? unit : nullptr;
+    }
     // combinable_jump, for a target in the same unit: a jump out of a subroutine leaves its code
     // by a jump of its own.
     Command* jump_in_unit(const Command* c) const;
@@ -294,9 +299,8 @@ private:
     std::deque<Unit> units_;
     Unit main_;
     Unit* unit_ = nullptr;
-    std::unordered_map<const Command*, Unit*> unit_by_entry_;
     std::vector<Unit*> unit_by_sequence_;
-    std::unordered_map<const Command*, Join*> joins_;
+    std::vector<Join*> joins_;  // by command sequence: the join at the command, if any
     std::deque<Join> join_store_;
     std::unordered_set<const Command*> shortcut_labels_;
     std::unordered_map<const Command*, std::vector<Exit>> shortcut_exits_;  // by the label they meet at

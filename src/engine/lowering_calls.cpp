@@ -39,8 +39,7 @@ Item returned_item(Value value, Command* source) {
 
 Unit* Lowering::callee_of(Command* c) {
     Command* target = call_target(c);
-    auto found = target ? unit_by_entry_.find(target) : unit_by_entry_.end();
-    return found == unit_by_entry_.end() ? nullptr : found->second;
+    return target ? unit_entered_at(target) : nullptr;
 }
 
 void Lowering::lower_call(Command* c, Unit* callee) {
