@@ -663,27 +663,19 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
             case oCASE_TABLE:
-                // A switch value that is still to be matched: anything else is the first case's compare.
-                if (stackhead->next->kind == stNUMBER) [[likely]] {
-                    VEK_JUMP(program.case_tables[static_cast<size_t>(op->small)].target_of(stackhead->next->value));
-                }
+            case oCASE_TABLE_TEXT: {
+                // A switch value that is still to be matched; anything else is the first case's compare.
+                const StackEntry* switched = stackhead->next;
+                const CaseTable& table = program.case_tables[static_cast<size_t>(op->small)];
+                if (op->kind == oCASE_TABLE && switched->kind == stNUMBER) [[likely]] VEK_JUMP(table.target_of(switched->value));
+                if (op->kind == oCASE_TABLE_TEXT && switched->kind == stSTRING) [[likely]] VEK_JUMP(table.target_of(switched->text));
                 VEK_FELL_BACK();
                 [[fallthrough]];
-            case oCASE_BRANCH: {
-                bool matches = case_matches<false>(op, number(1), frame);
-                VEK_AFTER_ROUTINE();
-                if (!matches) VEK_JUMP(op->target);
-                ++op;
-                continue;
             }
-            case oCASE_TABLE_TEXT:
-                if (stackhead->next->kind == stSTRING) [[likely]] {
-                    VEK_JUMP(program.case_tables[static_cast<size_t>(op->small)].target_of(stackhead->next->text));
-                }
-                VEK_FELL_BACK();
-                [[fallthrough]];
+            case oCASE_BRANCH:
             case oCASE_BRANCH_TEXT: {
-                bool matches = case_matches<true>(op, text(1), frame);
+                bool texts = op->kind == oCASE_BRANCH_TEXT || op->kind == oCASE_TABLE_TEXT;
+                bool matches = texts ? case_matches<true>(op, text(1), frame) : case_matches<false>(op, number(1), frame);
                 VEK_AFTER_ROUTINE();
                 if (!matches) VEK_JUMP(op->target);
                 ++op;
