@@ -617,6 +617,8 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             VEK_COMPARE_BRANCH(oBRANCH_IF_GREATER_EQUAL, number(1) >= number(2))
             VEK_COMPARE_BRANCH(oBRANCH_IF_EQUAL, number(1) == number(2))
             VEK_COMPARE_BRANCH(oBRANCH_IF_NOT_EQUAL, number(1) != number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_TEXTS, text_relation(op->small, text(1), text(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_TEXTS, !text_relation(op->small, text(1), text(2)))
             VEK_COMPARE_BRANCH(oBRANCH_IF_FALSE, !truncated_truth(number(1)))
             VEK_COMPARE_BRANCH(oBRANCH_IF_TRUE, truncated_truth(number(1)))
             VEK_COMPARE_BRANCH(oFOR_BRANCH, !within_for_bounds(number(0), number(1), number(2), number(3)))

@@ -91,7 +91,7 @@ struct Exit {
 // value of 1 or 0.
 struct Condition {
     enum Shape { COMPARE, TRUTH, FOR_CHECK, CASE, LOGIC } shape;
-    OperationKind compare = oLESS;  // COMPARE: oLESS to oNOT_EQUAL
+    OperationKind compare = oLESS;  // COMPARE: oLESS to oNOT_EQUAL, or oCOMPARE_TEXT of two texts
     std::vector<Item> operands;     // COMPARE: left, right; TRUTH: the value; FOR_CHECK: start,
                                     // end, step, v; CASE: the case value
     bool truncated = true;          // TRUTH: the value counts truncated (and, or, not), else as is

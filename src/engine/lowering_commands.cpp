@@ -67,8 +67,9 @@ void Lowering::lower(Command* c) {
         case cNE: lower_compare(c, oNOT_EQUAL); return;
         case cAND: case cOR: case cNOT: lower_logic_operator(c); return;
         case cSTREQ: case cSTRNE: case cSTRLT: case cSTRLE: case cSTRGT: case cSTRGE:
+            // A truth of two texts, which a decision takes as a branch.
             need({Value::TEXT, Value::TEXT});
-            op(emit_computed(oCOMPARE_TEXT, c, Value::NUMBER, take(2))).small = c->type;
+            push_condition(Condition::COMPARE, take(2), c).compare = oCOMPARE_TEXT;
             return;
         case cCONCAT:
             need({Value::TEXT, Value::TEXT});

@@ -356,6 +356,7 @@ void Lowering::realize_into(const Condition& condition, const Spot& into) {
             place(op, 0, into);
             place(op, 1, condition.operands[0]);
             place(op, 2, condition.operands[1]);
+            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = cmd->type;
             break;
         }
         case Condition::TRUTH: {
