@@ -342,8 +342,9 @@ void Lowering::lower_array(Command* c, int mode) {
     int op = emit(kind, c);
     if (reads_into) this->op(read).kind = element == Value::TEXT ? oREAD_ELEMENT_TEXT : oREAD_ELEMENT;
     this->op(op).small = static_cast<std::int32_t>(indices);
-    // A text computed for the element only is handed over rather than copied.
-    if (kind == oARRAY_WRITE_TEXT && result.form == Form::STEP) this->op(op).target = 1;
+    // A text computed for the element only is handed over rather than copied; a variable's or a
+    // constant's is copied (set either way: an operation's target is -1 until it is set).
+    if (kind == oARRAY_WRITE_TEXT) this->op(op).target = result.form == Form::STEP ? 1 : 0;
     place(op, 0, result);
     place_array(op, c);
     for (size_t i = 0; i < indices; ++i) {
