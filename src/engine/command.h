@@ -23,10 +23,21 @@ extern const std::array<CommandFlow, COMMAND_KINDS> command_flow;
 // The clear count of the commands outside subroutines, whose cached symbols are never cleared.
 inline const std::uint64_t never_cleared = 0;
 
+// Every command has a kind, its neighbours, where it came from and its place in the order; the
+// other fields only some kinds use. The fields of four bytes sit together, so that no padding
+// comes between them: a program holds about thirty commands for a small subroutine.
 struct Command {
     int type = cFIRST_COMMAND;
+    int line = 0;
+    int sequence = 0;        // creation number, gives the order of labels
+    int switch_id = 0;
+    int args = 0;
+    int tag = 0;
+    int name_number = -1;    // the name's number for symbol lookups, set at the first lookup
     Command* prev = nullptr;
     Command* next = nullptr;
+    Command* run_next = nullptr;  // the next command that does something (labels and marks skipped)
+    Library* lib = nullptr;
     std::string text;        // label or subroutine name, string constant, docu line, library prefix
     double number = 0;       // number constant
     Symbol* symbol = nullptr;  // cache of the resolved symbol, filled at first execution
@@ -38,16 +49,8 @@ struct Command {
     std::uint64_t clear_count = 0;
     Command* jump = nullptr;   // cache of the resolved jump target
     std::string name;        // symbol name given at creation; empty means none
-    int name_number = -1;    // the name's number for symbol lookups, set at the first lookup
     Command* nextref = nullptr;    // reference chain of named commands
     Command* nextassoc = nullptr;  // labels, data items or docu lines
-    int args = 0;
-    int tag = 0;
-    int line = 0;
-    Library* lib = nullptr;
-    int switch_id = 0;
-    int sequence = 0;        // creation number, gives the order of labels
-    Command* run_next = nullptr;  // the next command that does something (labels and marks skipped)
 };
 
 extern Command* cmdroot;

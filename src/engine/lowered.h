@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/case_tables.h"
+
 struct CallFramePool;
 struct Command;
 
@@ -81,6 +83,7 @@ struct LoweredProgram {
     std::vector<std::uint8_t> in_subroutine;
     std::vector<int> resumed_by_stack;
     std::vector<int> resumed_by_value;
+    std::vector<CaseTable> case_tables;  // of the oCASE_TABLE and oCASE_TABLE_TEXT
     // Values with an address of their own: constants, and the step places of the main program.
     std::deque<double> constants;
     std::deque<double> numbers;

@@ -125,34 +125,47 @@ Symbol* array_symbol_by_name(const Operation* op) {
     return cmd->symbol;
 }
 
+// The symbol of the array in an array operation's place 1, an array parameter's the one it is
+// bound to; null when there is none.
 template <bool IN_SUBROUTINE>
-[[gnu::always_inline]] inline Array* array_of(const Operation* op, std::uintptr_t frame) {
-    Symbol* symbol;
+[[gnu::always_inline]] inline Symbol* array_symbol_of(const Operation* op, std::uintptr_t frame) {
     if (op->at[1] || op->base[1] == IN_FRAME) [[likely]] {
-        symbol = reinterpret_cast<Symbol*>(place_address<IN_SUBROUTINE>(op, 1, frame));
-        if (symbol->link) symbol = symbol->link;
-    } else {
-        symbol = array_symbol_by_name(op);
-        if (!symbol) return nullptr;
+        Symbol* symbol = reinterpret_cast<Symbol*>(place_address<IN_SUBROUTINE>(op, 1, frame));
+        return symbol->link ? symbol->link : symbol;
     }
-    return symbol->array;
+    return array_symbol_by_name(op);
 }
 
-// The element at indices of any count, for element().
-template <typename Element>
-[[gnu::noinline]] Element* element_of_many(const Operation* op, Array* array, const LoweredProgram& program, std::uintptr_t frame) {
-    constexpr char type = std::is_same_v<Element, double> ? 'd' : 's';
-    int count = op->small;
-    int indices[MAX_DIMENSIONS];
+template <bool IN_SUBROUTINE>
+[[gnu::always_inline]] inline Array* array_of(const Operation* op, std::uintptr_t frame) {
+    Symbol* symbol = array_symbol_of<IN_SUBROUTINE>(op, frame);
+    return symbol ? symbol->array : nullptr;
+}
+
+// The array symbol that an oARRAY_REFERENCE keeps in a number's place for the call it is an
+// argument of.
+Symbol* referenced_array(std::uintptr_t at) {
+    Symbol* symbol;
+    std::memcpy(&symbol, reinterpret_cast<const void*>(at), sizeof symbol);
+    return symbol;
+}
+
+// The offset of the element at three or more indices, for element(), or -1 when one is out of
+// range. The bounds are kept last written first: the first index written is the slowest.
+template <bool IN_SUBROUTINE>
+[[gnu::always_inline]] inline long long offset_of_many(const Operation* op, const Array& array, const LoweredProgram& program,
+                                                       std::uintptr_t frame) {
+    const int count = op->small;
+    const Place* side = program.places.data() + op->extra;
+    long long offset = 0;
     for (int written = 0; written < count; ++written) {
-        std::uintptr_t at = written < 2 ? address(op, 2 + written, frame)
-                                        : side_address(program.places[static_cast<size_t>(op->extra + written - 2)], frame);
-        indices[count - 1 - written] = to_index(*reinterpret_cast<const double*>(at));
+        std::uintptr_t at = written < 2 ? place_address<IN_SUBROUTINE>(op, 2 + written, frame) : side_address(side[written - 2], frame);
+        int bound = array.bounds[count - 1 - written];
+        int index = to_index(*reinterpret_cast<const double*>(at));
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(bound)) return -1;
+        offset = offset * bound + index;
     }
-    long long offset = element_offset(*array, indices);
-    if (offset < 0) return nullptr;
-    if constexpr (type == 'd') return &array->numbers[static_cast<size_t>(offset)];
-    else return &array->strings[static_cast<size_t>(offset)];
+    return offset;
 }
 
 // The element an array operation names, or null when its command must run: no such array, the
@@ -178,7 +191,9 @@ template <typename Element, bool IN_SUBROUTINE>
         }
         offset = static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * static_cast<std::size_t>(array->bounds[0]);
     } else {
-        return element_of_many<Element>(op, array, program, frame);
+        long long many = offset_of_many<IN_SUBROUTINE>(op, *array, program, frame);
+        if (many < 0) return nullptr;
+        offset = static_cast<std::size_t>(many);
     }
     if constexpr (type == 'd') return &array->numbers[offset];
     else return &array->strings[offset];
@@ -224,7 +239,7 @@ void arithmetic_by_command(const Operation* op, std::uintptr_t frame) {
 // A case whose value is of the other kind than the switch's: the command reports it.
 bool case_by_command(const Operation* op, std::uintptr_t frame) {
     VEK_FELL_BACK();
-    if (op->kind == oCASE_BRANCH_TEXT) push_string(*reinterpret_cast<const std::string*>(address(op, 1, frame)));
+    if (op->kind == oCASE_BRANCH_TEXT || op->kind == oCASE_TABLE_TEXT) push_string(*reinterpret_cast<const std::string*>(address(op, 1, frame)));
     else push_number(*reinterpret_cast<const double*>(address(op, 1, frame)));
     current = op->cmd;
     switch_compare();
@@ -279,8 +294,16 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
     push()->kind = stFREE;
     for (int i = 0; i < op->small; ++i) {
         std::uintptr_t at = side_address(program.places[static_cast<size_t>(op->extra + i)], frame);
-        if (sub.parameter_kinds[static_cast<size_t>(i)] == stSTRING) push_string(*reinterpret_cast<const std::string*>(at));
-        else push_number(*reinterpret_cast<const double*>(at));
+        int kind = sub.parameter_kinds[static_cast<size_t>(i)];
+        if (kind == stSTRING) {
+            push_string(*reinterpret_cast<const std::string*>(at));
+        } else if (kind == stNUMARRAYREF || kind == stSTRINGARRAYREF) {
+            StackEntry* reference = push();
+            reference->kind = kind;
+            reference->text = symbol_name(referenced_array(at));
+        } else {
+            push_number(*reinterpret_cast<const double*>(at));
+        }
     }
 }
 
@@ -308,7 +331,8 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
         }
         std::uintptr_t at = side_address(program.places[static_cast<size_t>(op->extra + i)], caller_frame);
         if (kind == stSTRING) parameter->text = *reinterpret_cast<const std::string*>(at);
-        else parameter->value = *reinterpret_cast<const double*>(at);
+        else if (kind == stNUMBER) parameter->value = *reinterpret_cast<const double*>(at);
+        else bind_array_parameter(sub.parameter_commands[static_cast<size_t>(i)], parameter, referenced_array(at));
     }
     push_return_address(stRETADDCALL, op->cmd);
 }
@@ -458,6 +482,13 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oPUSH_NUMBER: push_number(number(1)); ++op; continue;
             case oPUSH_TEXT: push_string(text(1)); ++op; continue;
             case oPUSH_FREE: push()->kind = stFREE; ++op; continue;
+            case oPUSH_ARRAY_REFERENCE: {
+                StackEntry* reference = push();
+                reference->kind = op->target;
+                reference->text = op->cmd->name;
+                ++op;
+                continue;
+            }
             case oPOP_NUMBER: {
                 StackEntry* top = stackhead->next;
                 if (top->kind == stNUMBER) [[likely]] {
@@ -586,6 +617,8 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             VEK_COMPARE_BRANCH(oBRANCH_IF_GREATER_EQUAL, number(1) >= number(2))
             VEK_COMPARE_BRANCH(oBRANCH_IF_EQUAL, number(1) == number(2))
             VEK_COMPARE_BRANCH(oBRANCH_IF_NOT_EQUAL, number(1) != number(2))
+            VEK_COMPARE_BRANCH(oBRANCH_IF_TEXTS, text_relation(op->small, text(1), text(2)))
+            VEK_COMPARE_BRANCH(oBRANCH_UNLESS_TEXTS, !text_relation(op->small, text(1), text(2)))
             VEK_COMPARE_BRANCH(oBRANCH_IF_FALSE, !truncated_truth(number(1)))
             VEK_COMPARE_BRANCH(oBRANCH_IF_TRUE, truncated_truth(number(1)))
             VEK_COMPARE_BRANCH(oFOR_BRANCH, !within_for_bounds(number(0), number(1), number(2), number(3)))
@@ -631,10 +664,20 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 ++op;
                 continue;
             case oARM_SKIP_ONCE: *reinterpret_cast<int*>(address(op, 0, frame)) = 1; ++op; continue;
+            case oCASE_TABLE:
+            case oCASE_TABLE_TEXT: {
+                // A switch value that is still to be matched; anything else is the first case's compare.
+                const StackEntry* switched = stackhead->next;
+                const CaseTable& table = program.case_tables[static_cast<size_t>(op->small)];
+                if (op->kind == oCASE_TABLE && switched->kind == stNUMBER) [[likely]] VEK_JUMP(table.target_of(switched->value));
+                if (op->kind == oCASE_TABLE_TEXT && switched->kind == stSTRING) [[likely]] VEK_JUMP(table.target_of(switched->text));
+                VEK_FELL_BACK();
+                [[fallthrough]];
+            }
             case oCASE_BRANCH:
             case oCASE_BRANCH_TEXT: {
-                bool matches = op->kind == oCASE_BRANCH ? case_matches<false>(op, number(1), frame)
-                                                        : case_matches<true>(op, text(1), frame);
+                bool texts = op->kind == oCASE_BRANCH_TEXT || op->kind == oCASE_TABLE_TEXT;
+                bool matches = texts ? case_matches<true>(op, text(1), frame) : case_matches<false>(op, number(1), frame);
                 VEK_AFTER_ROUTINE();
                 if (!matches) VEK_JUMP(op->target);
                 ++op;
@@ -750,6 +793,17 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             }
 
+            case oARRAY_REFERENCE: {
+                Symbol* symbol = array_symbol_of<IN_SUBROUTINE>(op, frame);
+                if (!symbol || !symbol->array) [[unlikely]] {
+                    // No such array: the command reports it.
+                    array_by_command(op, op->kind, program, frame, false);
+                    goto stopped;
+                }
+                std::memcpy(reinterpret_cast<void*>(address(op, 0, frame)), &symbol, sizeof symbol);
+                ++op;
+                continue;
+            }
             case oARRAY_READ:
                 if (const double* value = element<double, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
                     number(0) = *value;

@@ -4,8 +4,10 @@
 #include "engine/lowering.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/call_frames.h"
+#include "engine/case_tables.h"
 #include "engine/flow.h"
 #include "engine/jump_targets.h"
 #include "engine/stack.h"
@@ -55,21 +57,30 @@ void Lowering::run() {
         program_pokes_ |= c->type == cPOKE || c->type == cPOKEFILE;
         program_executes_ |= c->type == cEXECUTE || c->type == cEXECUTE2;
     }
+    joins_.assign(static_cast<size_t>(commandcount) + 1, nullptr);
     find_units();
     std::vector<std::pair<int, int>> branches;
     find_joins(branches);
+    BranchIndex index(std::move(branches));
     for (Unit& unit : units_) {
-        if (unit.body) prove_later_locals(unit, branches);
+        if (unit.body) prove_later_locals(unit, index);
     }
     size_t sequences = static_cast<size_t>(commandcount) + 1;
     program_.after_command.assign(sequences, -1);
     program_.resumed_by_stack.assign(sequences, -1);
     program_.resumed_by_value.assign(sequences, -1);
     consumed_.assign(sequences, false);
+    // A program has fewer operations than commands, as a rule: reserved at once, the tables per
+    // operation seldom grow by copying, which would hold the old and the new table at once.
+    program_.operations.reserve(sequences);
+    program_.stack_effects.reserve(sequences);
+    spots_.reserve(sequences);
+    side_count_.reserve(sequences);
+    unit_of_op_.reserve(sequences);
     unit_ = &main_;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         if (ending_clear_ && !continues_ending(c)) settle_ending();
-        if (auto found = unit_by_entry_.find(c); found != unit_by_entry_.end()) unit_ = found->second;
+        if (Unit* entered = unit_entered_at(c)) unit_ = entered;
         if (Join* join = join_if_any(c)) arrive(*join);
         program_.after_command[static_cast<size_t>(c->sequence)] = next_operation();
         if (unit_->sub && c == unit_->body) unit_->sub->body = next_operation();
@@ -95,7 +106,6 @@ void Lowering::find_units() {
         Unit& unit = units_.emplace_back();
         unit.first = c;
         unit.sub = &program_.subroutines.emplace_back();
-        unit_by_entry_[c] = &unit;
         Command* end = c->next;
         while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
         unit.last = end == cmdhead ? end->prev : end;
@@ -244,7 +254,7 @@ Join& Lowering::new_join() {
 }
 
 Join& Lowering::join_at(const Command* c) {
-    Join*& join = joins_[c];
+    Join*& join = joins_[static_cast<size_t>(c->sequence)];
     if (!join) {
         join = &new_join();
         join->unit = unit_of(c);
@@ -253,8 +263,7 @@ Join& Lowering::join_at(const Command* c) {
 }
 
 Join* Lowering::join_if_any(const Command* c) {
-    auto found = joins_.find(c);
-    return found == joins_.end() ? nullptr : found->second;
+    return joins_[static_cast<size_t>(c->sequence)];
 }
 
 void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>& visit) {
@@ -335,26 +344,46 @@ void Lowering::find_joins(std::vector<std::pair<int, int>>& branches) {
     }
 }
 
+Lowering::BranchIndex::BranchIndex(std::vector<std::pair<int, int>> branches)
+    : by_from(std::move(branches)), by_to(by_from) {
+    std::sort(by_from.begin(), by_from.end());
+    std::sort(by_to.begin(), by_to.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+}
+
+std::span<const std::pair<int, int>> Lowering::BranchIndex::from_between(int low, int high) const {
+    auto begin = std::lower_bound(by_from.begin(), by_from.end(), std::pair{low, INT_MIN});
+    auto end = std::upper_bound(begin, by_from.end(), std::pair{high, INT_MAX});
+    return {begin, end};
+}
+
+std::span<const std::pair<int, int>> Lowering::BranchIndex::to_between(int low, int high) const {
+    auto begin = std::lower_bound(by_to.begin(), by_to.end(), low, [](const auto& b, int s) { return b.second < s; });
+    auto end = std::upper_bound(begin, by_to.end(), high, [](int s, const auto& b) { return s < b.second; });
+    return {begin, end};
+}
+
 // A local declared once after the body's straight start is still the frame's from its declaration
 // on where every call that goes on past it runs it first, and once: no branch leads over it,
 // forward (the declaration skipped) or back (declared again, or the commands before it run once
 // more), and none enters the body from elsewhere. A guard that returns early is such a case.
-void Lowering::prove_later_locals(Unit& unit, const std::vector<std::pair<int, int>>& branches) {
+// Only the branches from and into the subroutine are looked at, so that a program of many
+// subroutines lowers in time that grows with its size.
+void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
+    const int first = unit.first->sequence;
     const int body = unit.body->sequence;
     const int last = unit.last->sequence;
-    auto inside = [&](int sequence) { return sequence >= unit.first->sequence && sequence <= last; };
-    for (const auto& [from, to] : branches) {
-        if (!inside(from) && inside(to)) return;
+    for (const auto& [from, to] : branches.to_between(first, last)) {
+        if (from < first || from > last) return;
     }
+    const auto from_body = branches.from_between(body, last);
     FrameLayout& layout = unit.sub->frames->layout;
     for (Command* c = unit.body; c != cmdhead && c->sequence <= last; c = c->next) {
         if (c->type != cMAKELOCAL) continue;
         std::uint64_t key = key_of(name_of(c), c->args);
         if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
         const int at = c->sequence;
-        bool crossed = std::any_of(branches.begin(), branches.end(), [&](const std::pair<int, int>& branch) {
+        bool crossed = std::any_of(from_body.begin(), from_body.end(), [&](const std::pair<int, int>& branch) {
             auto [from, to] = branch;
-            if (from < body || from > last) return false;
             return (from < at && to > at) || (to <= at && from >= at);
         });
         if (crossed) continue;
@@ -502,6 +531,9 @@ void Lowering::finish() {
         op.kind = oRESOLVE;
         program_.lazy_places.insert(program_.lazy_places.end(), lazies.begin(), lazies.end());
     }
+    std::vector<bool> constant_case(program_.operations.size(), false);
+    for (int op : constant_cases_) constant_case[static_cast<size_t>(op)] = true;
+    find_case_tables(program_.operations, constant_case, program_.case_tables);
 }
 
 }  // namespace lowering

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -61,6 +62,7 @@ enum class Form : std::uint8_t {
     RETURNED,   // the value a call returned, until the next call or return
     MARKER,     // a free entry that has not been pushed
     CONDITION,  // a truth not computed yet: `condition` in the table of conditions
+    ARRAY,      // a whole array as an argument: its symbol kept in the number's place at its spot
 };
 
 struct Item {
@@ -89,7 +91,7 @@ struct Exit {
 // value of 1 or 0.
 struct Condition {
     enum Shape { COMPARE, TRUTH, FOR_CHECK, CASE, LOGIC } shape;
-    OperationKind compare = oLESS;  // COMPARE: oLESS to oNOT_EQUAL
+    OperationKind compare = oLESS;  // COMPARE: oLESS to oNOT_EQUAL, or oCOMPARE_TEXT of two texts
     std::vector<Item> operands;     // COMPARE: left, right; TRUTH: the value; FOR_CHECK: start,
                                     // end, step, v; CASE: the case value
     bool truncated = true;          // TRUTH: the value counts truncated (and, or, not), else as is
@@ -151,12 +153,25 @@ private:
     void each_branch(const std::function<void(Branch, Command* from, Command* to)>& visit);
     // Also lists the two ends of every branch but the shortcuts' meetings, by sequence number.
     void find_joins(std::vector<std::pair<int, int>>& branches);
+    // The branches of find_joins, by sequence number of either end, for the few of one subroutine.
+    struct BranchIndex {
+        explicit BranchIndex(std::vector<std::pair<int, int>> branches);
+        // The branches from, or to, a command of the sequence numbers low to high.
+        std::span<const std::pair<int, int>> from_between(int low, int high) const;
+        std::span<const std::pair<int, int>> to_between(int low, int high) const;
+        std::vector<std::pair<int, int>> by_from, by_to;
+    };
     // After find_joins, from its branches: the locals that analyse_prefix could not prove.
-    void prove_later_locals(Unit& unit, const std::vector<std::pair<int, int>>& branches);
+    void prove_later_locals(Unit& unit, const BranchIndex& branches);
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);
     Join& new_join();
     Unit* unit_of(const Command* c) const { return unit_by_sequence_[static_cast<size_t>(c->sequence)]; }
+    // The subroutine whose USER_FUNCTION c is, or null.
+    Unit* unit_entered_at(const Command* c) const {
+        Unit* unit = unit_of(c);
+        return unit->first == c ? unit : nullptr;
+    }
     // combinable_jump, for a target in the same unit: a jump out of a subroutine leaves its code
     // by a jump of its own.
     Command* jump_in_unit(const Command* c) const;
@@ -172,6 +187,8 @@ private:
     void lower_function(Command* c);
     void lower_function_of_values(Command* c, size_t arguments);
     void lower_array(Command* c, int mode);
+    // Place 1 of an array operation: the symbol of the array that c names.
+    void place_array(int op, Command* c);
     void lower_read_data(Command* c);
     void lower_routine(Command* c);
     // A routine that pops and pushes a known number of entries; `kind` an operation that does its
@@ -235,8 +252,9 @@ private:
     // The top `kinds.size()` entries in the symbolic stack, missing ones popped from the value stack.
     void need(const std::vector<Value>& kinds);
     // Pops the top n entries for an operation: values on the value stack and truths are first put
-    // into their step places. In push order.
-    std::vector<Item> take(size_t n);
+    // into their step places. In push order. Whole arrays only a call takes as they are; for any
+    // other operation they are pushed, for its fallback to report.
+    std::vector<Item> take(size_t n, bool arrays_stay = false);
     // Pushes the top n entries in order, as a routine that consumes them needs them, and drops
     // them from the symbolic stack.
     void materialize_top(size_t n);
@@ -281,9 +299,8 @@ private:
     std::deque<Unit> units_;
     Unit main_;
     Unit* unit_ = nullptr;
-    std::unordered_map<const Command*, Unit*> unit_by_entry_;
     std::vector<Unit*> unit_by_sequence_;
-    std::unordered_map<const Command*, Join*> joins_;
+    std::vector<Join*> joins_;  // by command sequence: the join at the command, if any
     std::deque<Join> join_store_;
     std::unordered_set<const Command*> shortcut_labels_;
     std::unordered_map<const Command*, std::vector<Exit>> shortcut_exits_;  // by the label they meet at
@@ -293,6 +310,7 @@ private:
     std::vector<Unit*> unit_of_op_;
     std::vector<Spot> side_spots_;
     std::vector<int> side_count_;  // per operation: its places in the side table
+    std::vector<int> constant_cases_;  // the case branches that compare with a constant
     std::vector<bool> consumed_;  // by command sequence: lowered together with the command before
     Command* lowering_ = nullptr;  // the command being lowered
     Command* ending_clear_ = nullptr;  // the end of a call that waits: its CLEARREFS and POPSYMLIST
@@ -303,6 +321,9 @@ private:
 };
 
 Spot address_spot(const void* address);
+
+// The stack kind of the reference to the whole array that c reads.
+int array_reference_kind(const Command* c);
 
 // Commands that end the straight run of a subroutine's body from its head.
 bool ends_straight_run(const Command* c);

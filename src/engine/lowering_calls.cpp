@@ -39,8 +39,7 @@ Item returned_item(Value value, Command* source) {
 
 Unit* Lowering::callee_of(Command* c) {
     Command* target = call_target(c);
-    auto found = target ? unit_by_entry_.find(target) : unit_by_entry_.end();
-    return found == unit_by_entry_.end() ? nullptr : found->second;
+    return target ? unit_entered_at(target) : nullptr;
 }
 
 void Lowering::lower_call(Command* c, Unit* callee) {
@@ -55,19 +54,22 @@ void Lowering::lower_call(Command* c, Unit* callee) {
             start = static_cast<long>(i);
             break;
         }
-        if (stack_[i].value != Value::NUMBER && stack_[i].value != Value::TEXT) break;
+        if (stack_[i].value != Value::NUMBER && stack_[i].value != Value::TEXT && stack_[i].form != Form::ARRAY) break;
     }
     size_t count = start < 0 ? 0 : stack_.size() - static_cast<size_t>(start) - 1;
     bool fits = !executes && callee && callee->sub->fits_fast_calls && start >= 0 &&
                 count <= callee->sub->parameter_kinds.size();
     for (size_t i = 0; fits && i < count; ++i) {
-        fits = stack_[static_cast<size_t>(start) + 1 + i].value == kind_value(callee->sub->parameter_kinds[i]);
+        const Item& argument = stack_[static_cast<size_t>(start) + 1 + i];
+        int kind = callee->sub->parameter_kinds[i];
+        fits = argument.form == Form::ARRAY ? array_reference_kind(argument.source) == kind
+                                            : argument.value == kind_value(kind);
     }
     if (fits) {
         // What stays below the arguments lives through the call in the caller's frame; the
         // arguments themselves are read as the call begins.
         before_call(static_cast<size_t>(start));
-        std::vector<Item> arguments = take(count);
+        std::vector<Item> arguments = take(count, true);
         stack_.pop_back();  // the free entry
         int op = emit(oCALL_FAST, c);
         place(op, 0, address_spot(callee->sub));

@@ -7,6 +7,7 @@
 #include "engine/fuzz_limits.h"
 #include "engine/jump_targets.h"
 #include "engine/lowering.h"
+#include "engine/stack.h"
 #include "engine/subroutines.h"
 #include "engine/symbols.h"
 
@@ -66,8 +67,9 @@ void Lowering::lower(Command* c) {
         case cNE: lower_compare(c, oNOT_EQUAL); return;
         case cAND: case cOR: case cNOT: lower_logic_operator(c); return;
         case cSTREQ: case cSTRNE: case cSTRLT: case cSTRLE: case cSTRGT: case cSTRGE:
+            // A truth of two texts, which a decision takes as a branch.
             need({Value::TEXT, Value::TEXT});
-            op(emit_computed(oCOMPARE_TEXT, c, Value::NUMBER, take(2))).small = c->type;
+            push_condition(Condition::COMPARE, take(2), c).compare = oCOMPARE_TEXT;
             return;
         case cCONCAT:
             need({Value::TEXT, Value::TEXT});
@@ -302,8 +304,19 @@ void Lowering::lower_array(Command* c, int mode) {
     bool plain = start >= 0 && indices > 0 && mode != SHARE_STRING;
     for (size_t i = 0; plain && i < indices; ++i) plain = stack_[static_cast<size_t>(start) + 1 + i].value == Value::NUMBER;
     if (plain && write) plain = stack_.back().value == element;
+    if (start >= 0 && listed == 0 && (mode == READ_NUMBER || mode == READ_STRING)) {
+        // The whole array, an argument: its symbol is found here, as the command finds it, and
+        // kept for the call, which binds its parameter to it.
+        stack_.pop_back();  // the free entry
+        int op = emit(oARRAY_REFERENCE, c);
+        Item reference{Value::OTHER, Form::ARRAY, step_spot(Value::NUMBER, stack_.size()), c, -1};
+        place(op, 0, reference.spot);
+        place_array(op, c);
+        push_item(reference);
+        return;
+    }
     if (!plain) {
-        // The whole array as a reference, a shared string, or a list with other entries: its
+        // A shared string, or a list with other entries: its
         // routine, on the pushed list (and for a reference on everything, see lower_known_routine).
         if (start >= 0 && indices > 0) materialize_top(stack_.size() - static_cast<size_t>(start));
         else flush();
@@ -329,16 +342,11 @@ void Lowering::lower_array(Command* c, int mode) {
     int op = emit(kind, c);
     if (reads_into) this->op(read).kind = element == Value::TEXT ? oREAD_ELEMENT_TEXT : oREAD_ELEMENT;
     this->op(op).small = static_cast<std::int32_t>(indices);
-    // A text computed for the element only is handed over rather than copied; a variable's text
-    // is copied (an operation's target is -1 until set, which would read as "hand over").
+    // A text computed for the element only is handed over rather than copied; a variable's or a
+    // constant's is copied (set either way: an operation's target is -1 until it is set).
     if (kind == oARRAY_WRITE_TEXT) this->op(op).target = result.form == Form::STEP ? 1 : 0;
     place(op, 0, result);
-    int slot = -1;
-    switch (access_of(c, SYM_ARRAY, slot)) {
-        case Access::SLOT: place(op, 1, Spot{Where::SLOT_SYMBOL, static_cast<std::uintptr_t>(slot), nullptr}); break;
-        case Access::LAZY: place(op, 1, Spot{Where::LAZY_ARRAY, 0, c}); break;
-        case Access::LOOKUP: break;  // no place: looked up at every run, as the command does
-    }
+    place_array(op, c);
     for (size_t i = 0; i < indices; ++i) {
         if (i < 2) {
             place(op, 2 + static_cast<int>(i), listed_items[i]);
@@ -350,6 +358,20 @@ void Lowering::lower_array(Command* c, int mode) {
         push_item(result);
         last_result_ = op;
     }
+}
+
+void Lowering::place_array(int op, Command* c) {
+    int slot = -1;
+    switch (access_of(c, SYM_ARRAY, slot)) {
+        case Access::SLOT: place(op, 1, Spot{Where::SLOT_SYMBOL, static_cast<std::uintptr_t>(slot), nullptr}); break;
+        case Access::LAZY: place(op, 1, Spot{Where::LAZY_ARRAY, 0, c}); break;
+        case Access::LOOKUP: break;  // no place: looked up at every run, as the command does
+    }
+}
+
+int array_reference_kind(const Command* c) {
+    bool text = c->type == cSTRINGFUNCTION_OR_ARRAY || (c->type == cDOARRAY && c->tag == READ_STRING);
+    return text ? stSTRINGARRAYREF : stNUMARRAYREF;
 }
 
 void Lowering::lower_read_data(Command* c) {

@@ -17,6 +17,7 @@ OperationKind compare_branch(OperationKind compare, bool sense) {
         case oLESS_EQUAL: return sense ? oBRANCH_IF_LESS_EQUAL : oBRANCH_UNLESS_LESS_EQUAL;
         case oGREATER_EQUAL: return sense ? oBRANCH_IF_GREATER_EQUAL : oBRANCH_UNLESS_GREATER_EQUAL;
         case oEQUAL: return sense ? oBRANCH_IF_EQUAL : oBRANCH_UNLESS_EQUAL;
+        case oCOMPARE_TEXT: return sense ? oBRANCH_IF_TEXTS : oBRANCH_UNLESS_TEXTS;
         default: return sense ? oBRANCH_IF_NOT_EQUAL : oBRANCH_UNLESS_NOT_EQUAL;
     }
 }
@@ -95,6 +96,7 @@ std::vector<Exit> Lowering::branch_on(const Item& item, bool sense, bool truncat
             int op = emit(compare_branch(condition.compare, holds), condition.cmd);
             place(op, 1, condition.operands[0]);
             place(op, 2, condition.operands[1]);
+            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = condition.cmd->type;
             return {{op, stack_}};
         }
         case Condition::TRUTH: return branch_on(condition.operands[0], holds, condition.truncated);
@@ -110,6 +112,7 @@ std::vector<Exit> Lowering::branch_on(const Item& item, bool sense, bool truncat
                 for (int i = 0; i < 3; ++i) place(op, i + 1, condition.operands[static_cast<size_t>(i)]);
             } else {
                 place(op, 1, condition.operands[0]);
+                if (condition.operands[0].form == Form::CONSTANT) constant_cases_.push_back(op);
             }
             return {{op, stack_}};
         }

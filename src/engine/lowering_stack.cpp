@@ -103,6 +103,7 @@ void Lowering::emit_push(const Item& item) {
     switch (item.form) {
         case Form::REAL: return;
         case Form::MARKER: emit(oPUSH_FREE, item.source); return;
+        case Form::ARRAY: op(emit(oPUSH_ARRAY_REFERENCE, item.source)).target = array_reference_kind(item.source); return;
         case Form::CONDITION: VEK_CHECK(!"a truth is given a place before it is pushed"); return;
         default: {
             int op = emit(item.value == Value::TEXT ? oPUSH_TEXT : oPUSH_NUMBER, item.source);
@@ -149,6 +150,15 @@ void Lowering::need(const std::vector<Value>& kinds) {
         }
     }
     for (size_t i = stack_.size(); i-- > 0;) {
+        if (stack_[i].form == Form::ARRAY) {
+            // The symbol's bits move as a number's.
+            Spot moved = step_spot(Value::NUMBER, i + missing);
+            int op = emit(oMOVE, stack_[i].source);
+            place(op, 0, moved);
+            place(op, 1, stack_[i].spot);
+            stack_[i].spot = moved;
+            continue;
+        }
         if (stack_[i].form != Form::STEP) continue;
         Item moved = step_item_at(stack_[i].value, i + missing);
         emit_move(moved.spot, stack_[i]);
@@ -160,9 +170,15 @@ void Lowering::need(const std::vector<Value>& kinds) {
     stack_.insert(stack_.begin(), pulled.begin(), pulled.end());
 }
 
-std::vector<Item> Lowering::take(size_t n) {
+std::vector<Item> Lowering::take(size_t n, bool arrays_stay) {
     VEK_CHECK(stack_.size() >= n);
     size_t first = stack_.size() - n;
+    // Below a reference on the value stack everything is there too (see agree).
+    for (size_t i = first; !arrays_stay && i < stack_.size(); ++i) {
+        if (stack_[i].form != Form::ARRAY) continue;
+        push_all();
+        break;
+    }
     for (size_t i = stack_.size(); i-- > first;) {
         if (stack_[i].form == Form::REAL) {
             emit_pop(step_spot(stack_[i].value, i), stack_[i].value);
@@ -258,7 +274,7 @@ void Lowering::before_call(size_t below) {
 
 void Lowering::to_step(size_t position) {
     Item& item = stack_[position];
-    if (item.form == Form::REAL || item.form == Form::MARKER || is_step_at(item, position)) return;
+    if (item.form == Form::REAL || item.form == Form::MARKER || item.form == Form::ARRAY || is_step_at(item, position)) return;
     if (item.form == Form::CONDITION) {
         realize(position);
         return;
@@ -340,6 +356,7 @@ void Lowering::realize_into(const Condition& condition, const Spot& into) {
             place(op, 0, into);
             place(op, 1, condition.operands[0]);
             place(op, 2, condition.operands[1]);
+            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = cmd->type;
             break;
         }
         case Condition::TRUTH: {

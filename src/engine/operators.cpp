@@ -53,11 +53,12 @@ void dblrelop(Command* cmd) {
 }
 
 bool text_relation(int op, const std::string& left, const std::string& right) {
-    // Byte-wise comparison: the texts may hold any byte above zero.
+    // Byte-wise comparison: the texts may hold any byte above zero, so that texts of other
+    // lengths differ, which equality sees first.
+    if (op == cSTREQ) return left == right;
+    if (op == cSTRNE) return left != right;
     int order = std::strcmp(left.c_str(), right.c_str());
     switch (op) {
-        case cSTREQ: return order == 0;
-        case cSTRNE: return order != 0;
         case cSTRLT: return order < 0;
         case cSTRLE: return order <= 0;
         case cSTRGT: return order > 0;
