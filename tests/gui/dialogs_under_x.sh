@@ -7,23 +7,17 @@
 # the user closes the first program's window.
 # Usage: dialogs_under_x.sh VEK    (exit code 77: xvfb-run, xdotool, openbox or pdfinfo is missing)
 set -u
+. "$(dirname "$0")/x_session.sh"
 vek=$1
-for tool in xvfb-run xdotool openbox pdfinfo; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
+require_x_tools pdfinfo
 cd "$(dirname "$0")/programs" || exit 1
-output=$(mktemp) && pasted=$(mktemp) && folder=$(mktemp -d) && ready=$(mktemp -u) || exit 1
-trap 'rm -rf "$output" "$pasted" "$folder" "$ready"' EXIT
+output=$(mktemp) && pasted=$(mktemp) && folder=$(mktemp -d) || exit 1
+trap 'rm -rf "$output" "$pasted" "$folder"' EXIT
 echo "some notes" >"$folder/notes.txt"
 printf 'vek page settings\npaper: A5\npdf: printed.pdf\n' >"$folder/page.settings"
 
-# QT_QPA_PLATFORM is cleared so that Qt really talks to the X server.
-# The window manager is ready when it runs its start-up command.
-env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
-    openbox --startup "touch $3" >/dev/null 2>&1 &
-    manager=$!
-    while [ ! -e "$3" ]; do sleep 0.1; done
-    "$1" dialogs.vek "$5" >"$2" &
+with_window_manager '
+    "$1" dialogs.vek "$4" >"$2" &
     program=$!
     # xdotool search fails when a window goes away while it looks (a panel closing), so it is
     # asked again until the window is there, for twenty seconds at most.
@@ -41,10 +35,9 @@ env -u QT_QPA_PLATFORM xvfb-run -a sh -c '
     activate "Save" && xdotool key --clearmodifiers Return
     activate "Page Setup" && xdotool key --clearmodifiers Return
     activate "Clipboard owner"
-    "$1" paste.vek >"$4"
+    "$1" paste.vek >"$3"
     xdotool key --clearmodifiers alt+F4
-    wait "$program"
-    kill "$manager"' sh "$vek" "$output" "$ready" "$pasted" "$folder"
+    wait "$program"' "$vek" "$output" "$pasted" "$folder"
 
 status=0
 check() {  # what, expected, actual
