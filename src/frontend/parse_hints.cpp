@@ -19,7 +19,12 @@ struct SeenToken {
     std::string text;
 };
 
-SeenToken last_token, token_before_last;
+// The last two tokens, taking turns in two places whose texts keep their buffers: remembering a
+// token allocates nothing once the texts have grown.
+SeenToken seen_tokens[2];
+int last_seen = 0;
+SeenToken& last_token() { return seen_tokens[last_seen]; }
+SeenToken& token_before_last() { return seen_tokens[1 - last_seen]; }
 
 bool expects(const std::vector<std::string>& expected, const char* name) {
     return std::find(expected.begin(), expected.end(), name) != expected.end();
@@ -182,25 +187,26 @@ bool meant_as_name(const SeenToken& word, const std::vector<std::string>& expect
 }
 
 std::optional<std::string> hint_for(const std::vector<std::string>& expected) {
-    if (meant_as_name(last_token, expected)) return reserved_word_hint(last_token.text, token_before_last.token);
-    if (std::optional<std::string> hint = block_hint(last_token.token)) return hint;
+    if (meant_as_name(last_token(), expected)) return reserved_word_hint(last_token().text, token_before_last().token);
+    if (std::optional<std::string> hint = block_hint(last_token().token)) return hint;
     // A word that starts a statement of its own (line input, data, end), used as a variable.
-    if (last_token.token == tEQU && is_reserved_word(token_before_last))
-        return reserved_word_hint(token_before_last.text, 0);
+    if (last_token().token == tEQU && is_reserved_word(token_before_last()))
+        return reserved_word_hint(token_before_last().text, 0);
     return expected_hint(expected);
 }
 
 }  // namespace
 
 int remember_token(int token) {
-    token_before_last = std::move(last_token);
-    last_token = {token, last_token_text()};
+    last_seen = 1 - last_seen;
+    last_token().token = token;
+    last_token().text.assign(last_token_text());
     return token;
 }
 
 std::string hint_in_error_line() {
-    if (token_before_last.token == tWHILE) return " (the condition after while goes in parentheses: while (...))";
-    if (token_before_last.token == tUNTIL) return " (the condition after until goes in parentheses: until (...))";
+    if (token_before_last().token == tWHILE) return " (the condition after while goes in parentheses: while (...))";
+    if (token_before_last().token == tUNTIL) return " (the condition after until goes in parentheses: until (...))";
     return "";
 }
 
