@@ -181,6 +181,9 @@ private:
     void lower_control(Command* c);
     void lower_push_variable(Command* c, Value value);
     void lower_store(Command* c, Value value);
+    // Turns the chain of concatenations that ends at operation `last` and starts from the string
+    // variable that `store` stores into at `into` into appends to the variable (lowering_appends.cpp).
+    void append_in_place(int last, const Spot& into, const Command* store);
     void lower_binary(Command* c, OperationKind kind);
     void lower_compare(Command* c, OperationKind kind);
     void lower_logic_operator(Command* c);

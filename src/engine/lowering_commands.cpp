@@ -195,6 +195,7 @@ void Lowering::lower_store(Command* c, Value value) {
                          spots_[static_cast<size_t>(last_result_)][0] == stored.spot;
     if (computed_last) {
         // The operation that computed the value writes it straight into the variable.
+        if (value == Value::TEXT) append_in_place(last_result_, into, c);
         spots_[static_cast<size_t>(last_result_)][0] = into;
         stack_.pop_back();
         return;
