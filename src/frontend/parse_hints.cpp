@@ -107,6 +107,10 @@ std::optional<std::string> block_hint(int token) {
                                     : "; an if without then ends with its line and has no else";
         return hint;
     }
+    // An if without then takes the statements up to the end of its line, a closing word too.
+    if (fi_pending > 0 && *kind != BlockKind::If)
+        return "an if without then takes the rest of its line, this " + word + " too; put " + word +
+               " on a line of its own, or write if ... then ... endif";
     const OpenBlock* open = innermost_block();
     if (open->kind == *kind) return std::nullopt;
     return open_block_hint(*open, "this " + word);
