@@ -1,5 +1,7 @@
 #include "engine/labels.h"
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -9,9 +11,15 @@ Command* labelroot = nullptr;
 Command* labelhead = nullptr;
 
 namespace {
+// Names are looked up as views, so that a lookup copies no text.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // Index from name to the label commands of that name, in creation order, so a lookup need not walk
 // the whole chain.
-std::unordered_map<std::string, std::vector<Command*>> label_index;
+std::unordered_map<std::string, std::vector<Command*>, NameHash, std::equal_to<>> label_index;
 
 bool kind_matches(const Command* cmd, int flags) {
     return ((flags & MATCH_SUB) && cmd->type == cUSER_FUNCTION) || ((flags & MATCH_SUBLINK) && cmd->type == cSUBLINK) ||
@@ -27,11 +35,8 @@ void link_label(Command* cmd) {
 }
 
 Command* search_label(const std::string& name, int flags) {
-    std::string key = name;
-    if (flags & MATCH_BEFORE_AT) {
-        size_t at = key.find('@');
-        if (at != std::string::npos) key.resize(at);
-    }
+    std::string_view key = name;
+    if (flags & MATCH_BEFORE_AT) key = key.substr(0, key.find('@'));
     auto found = label_index.find(key);
     if (found == label_index.end()) return nullptr;
     for (Command* cmd : found->second) {
