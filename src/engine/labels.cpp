@@ -31,7 +31,8 @@ void link_label(Command* cmd) {
     if (labelhead) labelhead->nextassoc = cmd;
     else labelroot = cmd;
     labelhead = cmd;
-    label_index[cmd->text].push_back(cmd);
+    // A subroutine's end shares its head's name but no lookup finds it.
+    if (kind_matches(cmd, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL)) label_index[cmd->text].push_back(cmd);
 }
 
 Command* search_label(const std::string& name, int flags) {
