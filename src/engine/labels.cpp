@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/command.h"
+#include "engine/engine_checks.h"
 
 Command* labelroot = nullptr;
 Command* labelhead = nullptr;
@@ -31,7 +32,10 @@ void link_label(Command* cmd) {
     else labelroot = cmd;
     labelhead = cmd;
     // A subroutine's end shares its head's name but no lookup finds it.
-    if (kind_matches(cmd, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL)) label_index.try_emplace(cmd->text, cmd);
+    if (kind_matches(cmd, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL)) {
+        [[maybe_unused]] bool name_was_free = label_index.try_emplace(cmd->text, cmd).second;
+        VEK_CHECK(name_was_free);
+    }
 }
 
 Command* search_label(const std::string& name, int flags) {
