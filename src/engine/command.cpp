@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "engine/diagnostics.h"
+#include "engine/memory.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
 
@@ -54,11 +56,21 @@ static_assert(rows_number_every_kind(), "command_kinds.def must have one row for
 
 namespace {
 // Commands live for the whole run at addresses that never change. They are made in blocks that
-// double in size up to a thousand commands: a deque's blocks would hold two commands each, with
-// a fifth of every block unused and one allocation for every two commands.
-constexpr std::size_t FIRST_BLOCK = 16;
-constexpr std::size_t LARGEST_BLOCK = 1024;
-std::vector<std::unique_ptr<Command[]>> command_blocks;
+// double in size up to a huge page: a deque's blocks would hold two commands each, with a fifth of
+// every block unused and one allocation for every two commands, and blocks of small pages cost a
+// page fault for every twenty commands, which in a large program (or one that compiles many
+// subroutines at run time) took longer than making the commands.
+constexpr std::size_t FIRST_BLOCK_BYTES = 16 * sizeof(Command);
+
+struct CommandBlockRelease {
+    std::size_t commands;
+    void operator()(Command* block) const {
+        std::destroy_n(block, commands);
+        std::free(block);
+    }
+};
+std::vector<std::unique_ptr<Command[], CommandBlockRelease>> command_blocks;
+std::size_t block_bytes = 0;
 std::size_t block_size = 0;
 std::size_t used_in_block = 0;
 // The first command that link_run_path has not seen: the end record as it was at the last link,
@@ -67,8 +79,11 @@ Command* first_unlinked = nullptr;
 
 Command* new_record() {
     if (used_in_block == block_size) {
-        block_size = block_size == 0 ? FIRST_BLOCK : std::min(2 * block_size, LARGEST_BLOCK);
-        command_blocks.push_back(std::make_unique<Command[]>(block_size));
+        block_bytes = block_bytes == 0 ? FIRST_BLOCK_BYTES : std::min(2 * block_bytes, HUGE_PAGE_BYTES);
+        block_size = block_bytes / sizeof(Command);
+        auto* block = static_cast<Command*>(lasting_block(block_bytes));
+        std::uninitialized_value_construct_n(block, block_size);
+        command_blocks.emplace_back(block, CommandBlockRelease{block_size});
         used_in_block = 0;
     }
     return &command_blocks.back()[used_in_block++];

@@ -1,6 +1,7 @@
 // Running out of memory ends the program with the system's own fatal report instead of an
 // uncaught exception. Every allocation of the process comes here; only the interpreter's thread
 // reports, any other thread gets the usual std::bad_alloc.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,20 +31,32 @@ bool reporting_out_of_memory = false;
     std::abort();  // a fatal report does not return
 }
 
+[[noreturn]] void allocation_failed(std::size_t size) {
+    if (on_interpreter_thread) report_out_of_memory(size);
+    throw std::bad_alloc();
+}
+
 }  // namespace
 
 void* zeroed_block(std::size_t count, std::size_t size) {
     if (count == 0) count = 1;
     if (void* block = std::calloc(count, size)) return block;
-    if (on_interpreter_thread) report_out_of_memory(count * size);
-    throw std::bad_alloc();
+    allocation_failed(count * size);
+}
+
+void* lasting_block(std::size_t bytes) {
+    bool huge = bytes >= HUGE_PAGE_BYTES && bytes % HUGE_PAGE_BYTES == 0;
+    void* block = huge ? std::aligned_alloc(HUGE_PAGE_BYTES, bytes) : std::malloc(bytes);
+    if (!block) allocation_failed(bytes);
+    // Only advice: where the system has no huge pages to give, the block is made of small ones.
+    if (huge) madvise(block, bytes, MADV_HUGEPAGE);
+    return block;
 }
 
 void* operator new(std::size_t size) {
     if (size == 0) size = 1;
     if (void* block = std::malloc(size)) return block;
-    if (on_interpreter_thread) report_out_of_memory(size);
-    throw std::bad_alloc();
+    allocation_failed(size);
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

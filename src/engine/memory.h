@@ -8,6 +8,16 @@
 // there. Large blocks come as pages that cost nothing until they are touched.
 void* zeroed_block(std::size_t count, std::size_t size);
 
+// The size of the huge pages that lasting blocks ask for.
+inline constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
+
+// bytes for a block that is filled as soon as it is made and kept for a long time, given back with
+// std::free; reported as operator new reports when they are not there. A block of whole huge pages
+// is aligned to them and the system is asked to back it with them: filling it then costs one page
+// fault for every huge page instead of one for every small page, which is most of the time a large
+// program takes to build its commands.
+void* lasting_block(std::size_t bytes);
+
 // An allocator whose elements start as all-zero bits: a container of them made at a size (resize,
 // the size constructor) writes nothing, so an array of numbers that a program uses in part takes
 // memory for that part only.

@@ -1,5 +1,8 @@
 // The subroutine protocol: parameter checks with defaults, the argument count, return values, the
 // run-time choice between call and array access, and calls by computed name.
+#include <string>
+#include <string_view>
+
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/labels.h"
@@ -19,6 +22,12 @@ const char* parameter_word(int kind) {
         case stFREE: return "nothing";
         default: return "something strange";
     }
+}
+
+// Whether the subroutine starting at entry is named prefix followed by name.
+bool names_entry(const Command* entry, std::string_view prefix, std::string_view name) {
+    std::string_view full = entry->text;
+    return full.size() == prefix.size() + name.size() && full.starts_with(prefix) && full.ends_with(name);
 }
 
 StackEntry* nearest_free_entry() {
@@ -116,12 +125,19 @@ void execute(Command* cmd) {
         error(ERROR, format("expecting the name of a string function (not '%s')", name.c_str()));
         return;
     }
-    std::string full_name = cmd->text + name;
     name_entry->kind = stFREE;
-    Command* entry = search_label(full_name, MATCH_SUB);
-    if (!entry) {
-        error(ERROR, format("subroutine '%s' not defined", full_name.c_str()));
-        return;
+    // A name keeps the subroutine it found for the whole run (labels are only ever added), so each
+    // execute remembers the one it called last: called by that name again, it neither joins the
+    // library's prefix to the name nor looks them up.
+    Command* entry = cmd->jump;
+    if (!entry || !names_entry(entry, cmd->text, name)) {
+        std::string full_name = cmd->text + name;
+        entry = search_label(full_name, MATCH_SUB);
+        if (!entry) {
+            error(ERROR, format("subroutine '%s' not defined", full_name.c_str()));
+            return;
+        }
+        cmd->jump = entry;
     }
     StackEntry* address = push();
     address->kind = stRETADDCALL;

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/arrays.h"
@@ -36,7 +37,8 @@ std::vector<int> switch_ids;
 int highest_switch_id = 0;
 Command* last_docu = nullptr;
 
-std::string new_label_name() { return format("***%d", labelcount++); }
+// Made for every block and subroutine; to_string costs a tenth of a formatted print.
+std::string new_label_name() { return "***" + std::to_string(labelcount++); }
 
 void push_label_entry(int kind, const std::string& name) {
     StackEntry* e = push();

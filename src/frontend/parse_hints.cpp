@@ -204,7 +204,7 @@ std::optional<std::string> hint_for(const std::vector<std::string>& expected) {
 int remember_token(int token) {
     last_seen = 1 - last_seen;
     last_token().token = token;
-    last_token().text.assign(last_token_text());
+    last_token().text.assign(last_token_view());
     return token;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 extern int yylineno;
 extern int flex_line;
@@ -23,3 +24,5 @@ void scan_library_text(const std::string& text, int depth);
 std::size_t token_offset();
 // The text of the last token, for syntax error reports.
 const char* last_token_text();
+// The same as a view into the scanner's buffer, valid until the next token is read.
+std::string_view last_token_view();
