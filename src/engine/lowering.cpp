@@ -21,11 +21,6 @@ namespace {
 
 std::uint64_t key_of(int id, int type) { return static_cast<std::uint64_t>(id) * 4 + static_cast<std::uint64_t>(type); }
 
-int name_of(Command* c) {
-    if (c->name_number < 0) c->name_number = name_id(c->name);
-    return c->name_number;
-}
-
 // The name a static variable's command gives the local it links: without the part from the at sign.
 int static_local_name(const Command* c) { return name_id(c->name.substr(0, c->name.find('@'))); }
 
@@ -110,10 +105,10 @@ void Lowering::find_units() {
         while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
         unit.last = end == cmdhead ? end->prev : end;
         for (Command* d = c->next; d != end && d != cmdhead; d = d->next) {
-            if (d->type == cMAKELOCAL) ++unit.declared[key_of(name_of(d), d->args)];
+            if (d->type == cMAKELOCAL) ++unit.declared[key_of(d->name.id(), d->args)];
             else if (d->type == cMAKESTATIC) ++unit.declared[key_of(static_local_name(d), d->args)];
-            else if (d->type == cARRAYLINK) ++unit.declared[key_of(name_of(d), SYM_ARRAY)];
-            else if (d->type == cNUMPARAM) ++unit.declared[key_of(name_of(d), SYM_NUMBER)];
+            else if (d->type == cARRAYLINK) ++unit.declared[key_of(d->name.id(), SYM_ARRAY)];
+            else if (d->type == cNUMPARAM) ++unit.declared[key_of(d->name.id(), SYM_NUMBER)];
         }
         analyse_head(unit);
     }
@@ -152,17 +147,17 @@ void Lowering::analyse_head(Unit& unit) {
         require = plain ? declare->next->next : declare->next;
     }
     if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return;
-    int count_id = name_of(count);
+    int count_id = count->name.id();
     if (unit.declared[key_of(count_id, SYM_NUMBER)] != 1) return;
     for (const Parameter& p : parameters) {
-        if (unit.declared[key_of(name_of(p.declare), p.type)] != 1) return;
+        if (unit.declared[key_of(p.declare->name.id(), p.type)] != 1) return;
     }
-    sub.clear_count = &clear->clear_count;
+    sub.clear_count = clear->cleared;
     // numparams needs a slot only where it can be found: when the body names it, or when the
     // lists may be shown (a dump through poke).
     bool counts = program_pokes_;
     for (Command* d = count->nextref; d && d->sequence <= unit.last->sequence; d = d->nextref) {
-        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && name_of(d) == count_id;
+        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && d->name.id() == count_id;
     }
     if (counts) {
         sub.count_slot = static_cast<int>(layout.slots.size());
@@ -171,8 +166,8 @@ void Lowering::analyse_head(Unit& unit) {
     }
     sub.first_parameter_slot = static_cast<int>(layout.slots.size());
     for (const Parameter& p : parameters) {
-        unit.proven[key_of(name_of(p.declare), p.type)] = {static_cast<int>(layout.slots.size()), nullptr};
-        layout.slots.push_back({name_of(p.declare), p.type});
+        unit.proven[key_of(p.declare->name.id(), p.type)] = {static_cast<int>(layout.slots.size()), nullptr};
+        layout.slots.push_back({p.declare->name.id(), p.type});
         sub.parameter_kinds.push_back(p.kind);
         sub.parameter_commands.push_back(p.declare);
     }
@@ -190,7 +185,7 @@ void Lowering::analyse_prefix(Unit& unit) {
         if (c != unit.body && join_if_any(c)) break;
         if (ends_straight_run(c) || command_flow[c->type] == CommandFlow::MARK) break;
         if (c->type != cMAKELOCAL && c->type != cMAKESTATIC) continue;
-        int id = c->type == cMAKELOCAL ? name_of(c) : static_local_name(c);
+        int id = c->type == cMAKELOCAL ? c->name.id() : static_local_name(c);
         std::uint64_t key = key_of(id, c->args);
         if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
         if (c->type == cMAKESTATIC) {
@@ -206,7 +201,7 @@ void Lowering::analyse_prefix(Unit& unit) {
 Lowering::Access Lowering::access_of(Command* c, int type, int& slot) const {
     const Unit* unit = unit_;
     if (!unit->sub) return Access::LAZY;
-    std::uint64_t key = key_of(name_of(c), type);
+    std::uint64_t key = key_of(c->name.id(), type);
     auto declared = unit->declared.find(key);
     if (declared == unit->declared.end()) return Access::LAZY;
     auto proven = unit->proven.find(key);
@@ -379,7 +374,7 @@ void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
     FrameLayout& layout = unit.sub->frames->layout;
     for (Command* c = unit.body; c != cmdhead && c->sequence <= last; c = c->next) {
         if (c->type != cMAKELOCAL) continue;
-        std::uint64_t key = key_of(name_of(c), c->args);
+        std::uint64_t key = key_of(c->name.id(), c->args);
         if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
         const int at = c->sequence;
         bool crossed = std::any_of(from_body.begin(), from_body.end(), [&](const std::pair<int, int>& branch) {
@@ -388,7 +383,7 @@ void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
         });
         if (crossed) continue;
         int slot = static_cast<int>(layout.slots.size());
-        layout.slots.push_back({name_of(c), c->args});
+        layout.slots.push_back({c->name.id(), c->args});
         unit.proven[key] = {slot, c};
     }
 }

@@ -43,7 +43,7 @@ void Lowering::lower(Command* c) {
         case cBREAK_MARK: case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
             return;
         case cPUSHDBL: push_item({Value::NUMBER, Form::CONSTANT, address_spot(&c->number), c}); return;
-        case cPUSHSTR: push_item({Value::TEXT, Form::CONSTANT, address_spot(&c->text), c}); return;
+        case cPUSHSTR: push_item({Value::TEXT, Form::CONSTANT, address_spot(&c->text.str()), c}); return;
         case cPUSHFREE: push_item({Value::FREE, Form::MARKER, {}, c}); return;
         case cPUSHDBLSYM: lower_push_variable(c, Value::NUMBER); return;
         case cPUSHSTRSYM: lower_push_variable(c, Value::TEXT); return;
@@ -117,7 +117,7 @@ void Lowering::lower(Command* c) {
             return;
         case cCLEARREFS:
             // The head's is part of taking the frame.
-            if (!c->jump && unit_->sub && unit_->sub->clear_count == &c->clear_count) return;
+            if (!c->jump && unit_->sub && unit_->sub->clear_count == c->cleared) return;
             lower_end(c);
             return;
         case cPOPSYMLIST: case cRETVAL: lower_end(c); return;

@@ -32,18 +32,21 @@ bool reporting_out_of_memory = false;
 
 }  // namespace
 
+void out_of_memory(std::size_t size) {
+    if (on_interpreter_thread) report_out_of_memory(size);
+    throw std::bad_alloc();
+}
+
 void* zeroed_block(std::size_t count, std::size_t size) {
     if (count == 0) count = 1;
     if (void* block = std::calloc(count, size)) return block;
-    if (on_interpreter_thread) report_out_of_memory(count * size);
-    throw std::bad_alloc();
+    out_of_memory(count * size);
 }
 
 void* operator new(std::size_t size) {
     if (size == 0) size = 1;
     if (void* block = std::malloc(size)) return block;
-    if (on_interpreter_thread) report_out_of_memory(size);
-    throw std::bad_alloc();
+    out_of_memory(size);
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
+// The failure to get `size` bytes: on the interpreter's thread the fatal report, elsewhere
+// std::bad_alloc.
+[[noreturn]] void out_of_memory(std::size_t size);
+
 // count * size bytes of zeroes from the system, reported as operator new reports when they are not
 // there. Large blocks come as pages that cost nothing until they are touched.
 void* zeroed_block(std::size_t count, std::size_t size);
