@@ -69,7 +69,7 @@ void Lowering::run() {
     // operation seldom grow by copying, which would hold the old and the new table at once.
     program_.operations.reserve(sequences);
     program_.stack_effects.reserve(sequences);
-    spots_.reserve(sequences);
+    wheres_.reserve(sequences);
     side_count_.reserve(sequences);
     unit_of_op_.reserve(sequences);
     unit_ = &main_;
@@ -411,7 +411,7 @@ int Lowering::emit(OperationKind kind, Command* cmd) {
     op.cmd = cmd ? cmd : lowering_;
     program_.operations.push_back(op);
     program_.stack_effects.push_back(stack_effect(kind));
-    spots_.emplace_back();
+    wheres_.emplace_back();
     side_count_.push_back(0);
     unit_of_op_.push_back(unit_);
     last_result_ = -1;
@@ -435,9 +435,9 @@ Place Lowering::resolve(const Spot& spot, const Unit* unit, std::vector<LazyPlac
             if (layout) return in_frame(layout->text_at(static_cast<int>(spot.at)));
             while (program_.texts.size() <= spot.at) program_.texts.emplace_back();
             return {reinterpret_cast<std::uintptr_t>(&program_.texts[spot.at]), ABSOLUTE};
-        case Where::LAZY_NUMBER: lazies.push_back({place_index, spot.source, SYM_NUMBER, false}); return {};
-        case Where::LAZY_TEXT: lazies.push_back({place_index, spot.source, SYM_STRING, false}); return {};
-        case Where::LAZY_ARRAY: lazies.push_back({place_index, spot.source, SYM_ARRAY, false}); return {};
+        case Where::LAZY_NUMBER: lazies.push_back({place_index, spot.source(), SYM_NUMBER, false}); return {};
+        case Where::LAZY_TEXT: lazies.push_back({place_index, spot.source(), SYM_STRING, false}); return {};
+        case Where::LAZY_ARRAY: lazies.push_back({place_index, spot.source(), SYM_ARRAY, false}); return {};
     }
     return {};
 }
@@ -506,14 +506,15 @@ void Lowering::finish() {
         program_.in_subroutine.push_back(unit->sub != nullptr);
         std::vector<LazyPlace> lazies;
         for (int p = 0; p < PLACES; ++p) {
-            Place place = resolve(spots_[i][static_cast<size_t>(p)], unit, lazies, p);
+            Place place = resolve({wheres_[i][static_cast<size_t>(p)], op.at[p]}, unit, lazies, p);
             op.at[p] = place.at;
             op.base[p] = place.base;
         }
         if (op.extra >= 0) {
             for (int p = 0; p < side_count_[i]; ++p) {
                 size_t side = static_cast<size_t>(op.extra + p);
-                program_.places[side] = resolve(side_spots_[side], unit, lazies, PLACES + p);
+                Place& place = program_.places[side];
+                place = resolve({side_wheres_[side], place.at}, unit, lazies, PLACES + p);
             }
         }
         if (lazies.empty()) continue;

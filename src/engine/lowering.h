@@ -43,12 +43,16 @@ enum class Where : std::uint8_t {
 
 struct Spot {
     Where where = Where::NOWHERE;
+    // The address, the slot or the step place; for a LAZY spot the command that names the variable.
     std::uintptr_t at = 0;
-    Command* source = nullptr;
 
     bool operator==(const Spot& other) const = default;
     bool in_frame() const;  // of a subroutine's frame: meaningful only while its call runs
+    Command* source() const { return reinterpret_cast<Command*>(at); }
 };
+
+// The variable that the command names, found at the first run.
+inline Spot lazy_spot(Where where, const Command* names) { return {where, reinterpret_cast<std::uintptr_t>(names)}; }
 
 // The kind of value an entry holds.
 enum class Value : std::uint8_t { NUMBER, TEXT, FREE, OTHER };
@@ -276,6 +280,8 @@ private:
     // Operands.
     void place(int op, int i, const Item& item);
     void place(int op, int i, const Spot& spot);
+    // The spot that place i of the operation has been given.
+    Spot spot_at(int op, int i) { return {wheres_[static_cast<size_t>(op)][static_cast<size_t>(i)], this->op(op).at[i]}; }
     // A place of the operation's side table, after those it has.
     void side_place(int op, const Item& item);
     void emit_push(const Item& item);
@@ -305,10 +311,11 @@ private:
     std::unordered_set<const Command*> shortcut_labels_;
     std::unordered_map<const Command*, std::vector<Exit>> shortcut_exits_;  // by the label they meet at
     int last_result_ = -1;  // the operation that computed the top entry into its step place
-    // Per operation while lowering: the spots of its places and its unit; the side table's spots.
-    std::vector<std::array<Spot, PLACES>> spots_;
+    // Per operation while lowering: where its places are and its unit; where the side table's are.
+    // The rest of a place's spot is kept where the place itself goes (see spot_at).
+    std::vector<std::array<Where, PLACES>> wheres_;
     std::vector<Unit*> unit_of_op_;
-    std::vector<Spot> side_spots_;
+    std::vector<Where> side_wheres_;
     std::vector<int> side_count_;  // per operation: its places in the side table
     std::vector<int> constant_cases_;  // the case branches that compare with a constant
     std::vector<bool> consumed_;  // by command sequence: lowered together with the command before

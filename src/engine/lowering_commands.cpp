@@ -166,8 +166,8 @@ void Lowering::lower_push_variable(Command* c, Value value) {
     item.value = value;
     item.form = Form::VARIABLE;
     item.source = c;
-    if (access == Access::SLOT) item.spot = {value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot), nullptr};
-    else item.spot = {value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, 0, c};
+    if (access == Access::SLOT) item.spot = {value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot)};
+    else item.spot = lazy_spot(value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, c);
     push_item(item);
 }
 
@@ -184,18 +184,18 @@ void Lowering::lower_store(Command* c, Value value) {
         return;
     }
     Spot into = access == Access::SLOT
-                    ? Spot{value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot), nullptr}
-                    : Spot{value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, 0, c};
+                    ? Spot{value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot)}
+                    : lazy_spot(value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, c);
     if (stack_.empty()) {
         emit_pop(into, value);
         return;
     }
     Item& stored = stack_.back();
     bool computed_last = stored.form == Form::STEP && last_result_ >= 0 && last_result_ == next_operation() - 1 &&
-                         spots_[static_cast<size_t>(last_result_)][0] == stored.spot;
+                         spot_at(last_result_, 0) == stored.spot;
     if (computed_last) {
         // The operation that computed the value writes it straight into the variable.
-        spots_[static_cast<size_t>(last_result_)][0] = into;
+        place(last_result_, 0, into);
         stack_.pop_back();
         return;
     }
@@ -338,7 +338,7 @@ void Lowering::lower_array(Command* c, int mode) {
     int read = last_result_;
     bool reads_into = write && result.form == Form::STEP && read >= 0 && read == next_operation() - 1 &&
                       this->op(read).kind == (element == Value::TEXT ? oREAD_TEXT : oREAD_NUMBER) &&
-                      spots_[static_cast<size_t>(read)][0] == result.spot;
+                      spot_at(read, 0) == result.spot;
     int op = emit(kind, c);
     if (reads_into) this->op(read).kind = element == Value::TEXT ? oREAD_ELEMENT_TEXT : oREAD_ELEMENT;
     this->op(op).small = static_cast<std::int32_t>(indices);
@@ -363,8 +363,8 @@ void Lowering::lower_array(Command* c, int mode) {
 void Lowering::place_array(int op, Command* c) {
     int slot = -1;
     switch (access_of(c, SYM_ARRAY, slot)) {
-        case Access::SLOT: place(op, 1, Spot{Where::SLOT_SYMBOL, static_cast<std::uintptr_t>(slot), nullptr}); break;
-        case Access::LAZY: place(op, 1, Spot{Where::LAZY_ARRAY, 0, c}); break;
+        case Access::SLOT: place(op, 1, Spot{Where::SLOT_SYMBOL, static_cast<std::uintptr_t>(slot)}); break;
+        case Access::LAZY: place(op, 1, lazy_spot(Where::LAZY_ARRAY, c)); break;
         case Access::LOOKUP: break;  // no place: looked up at every run, as the command does
     }
 }
