@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 extern int yylineno;
 extern int flex_line;
@@ -22,7 +23,7 @@ void scan_library_text(const std::string& text, int depth);
 // Texts that the scanner and the parser's rules hand between rules (names, digits, string literals,
 // docu lines) stay valid until the compilation has ended, when the compiler forgets them: the
 // commands keep copies of their own.
-char* keep_text(std::string text);
+char* keep_text(std::string_view text);
 void forget_kept_texts();
 // Where the current token starts in the text of the active buffer.
 std::size_t token_offset();
