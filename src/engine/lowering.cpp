@@ -57,8 +57,11 @@ void Lowering::run() {
     std::vector<std::pair<int, int>> branches;
     find_joins(branches);
     BranchIndex index(std::move(branches));
+    auto by_key = [](const auto& a, const auto& b) { return a.key < b.key; };
     for (Unit& unit : units_) {
         if (unit.body) prove_later_locals(unit, index);
+        std::sort(unit.proven.begin(), unit.proven.end(), by_key);
+        std::sort(unit.prefix_statics.begin(), unit.prefix_statics.end());
     }
     size_t sequences = static_cast<size_t>(commandcount) + 1;
     program_.after_command.assign(sequences, -1);
@@ -104,11 +107,17 @@ void Lowering::find_units() {
         Command* end = c->next;
         while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
         unit.last = end == cmdhead ? end->prev : end;
+        std::vector<std::uint64_t> declarations;
         for (Command* d = c->next; d != end && d != cmdhead; d = d->next) {
-            if (d->type == cMAKELOCAL) ++unit.declared[key_of(d->name.id(), d->args)];
-            else if (d->type == cMAKESTATIC) ++unit.declared[key_of(static_local_name(d), d->args)];
-            else if (d->type == cARRAYLINK) ++unit.declared[key_of(d->name.id(), SYM_ARRAY)];
-            else if (d->type == cNUMPARAM) ++unit.declared[key_of(d->name.id(), SYM_NUMBER)];
+            if (d->type == cMAKELOCAL) declarations.push_back(key_of(d->name.id(), d->args));
+            else if (d->type == cMAKESTATIC) declarations.push_back(key_of(static_local_name(d), d->args));
+            else if (d->type == cARRAYLINK) declarations.push_back(key_of(d->name.id(), SYM_ARRAY));
+            else if (d->type == cNUMPARAM) declarations.push_back(key_of(d->name.id(), SYM_NUMBER));
+        }
+        std::sort(declarations.begin(), declarations.end());
+        for (std::uint64_t key : declarations) {
+            if (unit.declared.empty() || unit.declared.back().key != key) unit.declared.push_back({key, 0});
+            ++unit.declared.back().count;
         }
         analyse_head(unit);
     }
@@ -148,9 +157,9 @@ void Lowering::analyse_head(Unit& unit) {
     }
     if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return;
     int count_id = count->name.id();
-    if (unit.declared[key_of(count_id, SYM_NUMBER)] != 1) return;
+    if (unit.declarations(key_of(count_id, SYM_NUMBER)) != 1) return;
     for (const Parameter& p : parameters) {
-        if (unit.declared[key_of(p.declare->name.id(), p.type)] != 1) return;
+        if (unit.declarations(key_of(p.declare->name.id(), p.type)) != 1) return;
     }
     sub.clear_count = clear->cleared;
     // numparams needs a slot only where it can be found: when the body names it, or when the
@@ -162,11 +171,11 @@ void Lowering::analyse_head(Unit& unit) {
     if (counts) {
         sub.count_slot = static_cast<int>(layout.slots.size());
         layout.slots.push_back({count_id, SYM_NUMBER});
-        unit.proven[key_of(count_id, SYM_NUMBER)] = {sub.count_slot, nullptr};
+        unit.proven.push_back({key_of(count_id, SYM_NUMBER), sub.count_slot, nullptr});
     }
     sub.first_parameter_slot = static_cast<int>(layout.slots.size());
     for (const Parameter& p : parameters) {
-        unit.proven[key_of(p.declare->name.id(), p.type)] = {static_cast<int>(layout.slots.size()), nullptr};
+        unit.proven.push_back({key_of(p.declare->name.id(), p.type), static_cast<int>(layout.slots.size()), nullptr});
         layout.slots.push_back({p.declare->name.id(), p.type});
         sub.parameter_kinds.push_back(p.kind);
         sub.parameter_commands.push_back(p.declare);
@@ -178,43 +187,65 @@ void Lowering::analyse_head(Unit& unit) {
 }
 
 // The body's straight start, which every call runs before anything else: a local declared there
-// once is the frame's from its declaration on, a static declared there once is its keeper.
+// once is the frame's from its declaration on, a static declared there once is its keeper. A name
+// the head proves is declared there too, so that these are declared more than once.
 void Lowering::analyse_prefix(Unit& unit) {
     FrameLayout& layout = unit.sub->frames->layout;
-    for (Command* c = unit.body; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
+    Command* c = unit.body;
+    for (; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
         if (c != unit.body && join_if_any(c)) break;
         if (ends_straight_run(c) || command_flow[c->type] == CommandFlow::MARK) break;
         if (c->type != cMAKELOCAL && c->type != cMAKESTATIC) continue;
         int id = c->type == cMAKELOCAL ? c->name.id() : static_local_name(c);
         std::uint64_t key = key_of(id, c->args);
-        if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
+        if (unit.declarations(key) != 1) continue;
         if (c->type == cMAKESTATIC) {
-            unit.prefix_statics[key] = c;
+            unit.prefix_statics.push_back(key);
             continue;
         }
         int slot = static_cast<int>(layout.slots.size());
         layout.slots.push_back({id, c->args});
-        unit.proven[key] = {slot, c};
+        unit.proven.push_back({key, slot, c});
     }
+    if (c != cmdhead && c->sequence <= unit.last->sequence) unit.after_prefix = c;
+}
+
+namespace {
+
+template <typename Entry>
+const Entry* entry_of(const std::vector<Entry>& entries, std::uint64_t key) {
+    auto at = std::lower_bound(entries.begin(), entries.end(), key, [](const Entry& e, std::uint64_t k) { return e.key < k; });
+    return at != entries.end() && at->key == key ? &*at : nullptr;
+}
+
+}  // namespace
+
+int Unit::declarations(std::uint64_t key) const {
+    const Declared* entry = entry_of(declared, key);
+    return entry ? entry->count : 0;
+}
+
+const Unit::Proven* Unit::proof(std::uint64_t key) const { return entry_of(proven, key); }
+
+bool Unit::has_prefix_static(std::uint64_t key) const {
+    return std::binary_search(prefix_statics.begin(), prefix_statics.end(), key);
 }
 
 Lowering::Access Lowering::access_of(Command* c, int type, int& slot) const {
     const Unit* unit = unit_;
     if (!unit->sub) return Access::LAZY;
     std::uint64_t key = key_of(c->name.id(), type);
-    auto declared = unit->declared.find(key);
-    if (declared == unit->declared.end()) return Access::LAZY;
-    auto proven = unit->proven.find(key);
-    if (proven != unit->proven.end()) {
-        const Command* from = proven->second.from;
+    if (unit->declarations(key) == 0) return Access::LAZY;
+    if (const Unit::Proven* proven = unit->proof(key)) {
+        const Command* from = proven->from;
         if (!from || c->sequence > from->sequence) {
-            slot = proven->second.slot;
+            slot = proven->slot;
             return Access::SLOT;
         }
         // Before its declaration the name is still the global one.
         return Access::LAZY;
     }
-    if (unit->prefix_statics.count(key)) return Access::LAZY;
+    if (unit->has_prefix_static(key)) return Access::LAZY;
     return Access::LOOKUP;
 }
 
@@ -357,13 +388,15 @@ std::span<const std::pair<int, int>> Lowering::BranchIndex::to_between(int low, 
     return {begin, end};
 }
 
-// A local declared once after the body's straight start is still the frame's from its declaration
-// on where every call that goes on past it runs it first, and once: no branch leads over it,
-// forward (the declaration skipped) or back (declared again, or the commands before it run once
-// more), and none enters the body from elsewhere. A guard that returns early is such a case.
+// A local declared once after the body's straight start, whose locals analyse_prefix proved, is
+// still the frame's from its declaration on where every call that goes on past it runs it first,
+// and once: no branch leads over it, forward (the declaration skipped) or back (declared again, or
+// the commands before it run once more), and none enters the body from elsewhere. A guard that
+// returns early is such a case.
 // Only the branches from and into the subroutine are looked at, so that a program of many
 // subroutines lowers in time that grows with its size.
 void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
+    if (!unit.after_prefix) return;
     const int first = unit.first->sequence;
     const int body = unit.body->sequence;
     const int last = unit.last->sequence;
@@ -372,10 +405,10 @@ void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
     }
     const auto from_body = branches.from_between(body, last);
     FrameLayout& layout = unit.sub->frames->layout;
-    for (Command* c = unit.body; c != cmdhead && c->sequence <= last; c = c->next) {
+    for (Command* c = unit.after_prefix; c != cmdhead && c->sequence <= last; c = c->next) {
         if (c->type != cMAKELOCAL) continue;
         std::uint64_t key = key_of(c->name.id(), c->args);
-        if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
+        if (unit.declarations(key) != 1) continue;
         const int at = c->sequence;
         bool crossed = std::any_of(from_body.begin(), from_body.end(), [&](const std::pair<int, int>& branch) {
             auto [from, to] = branch;
@@ -384,7 +417,7 @@ void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
         if (crossed) continue;
         int slot = static_cast<int>(layout.slots.size());
         layout.slots.push_back({c->name.id(), c->args});
-        unit.proven[key] = {slot, c};
+        unit.proven.push_back({key, slot, c});
     }
 }
 

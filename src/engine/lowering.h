@@ -127,17 +127,30 @@ struct Unit {
     Command* first = nullptr;   // the USER_FUNCTION
     Command* last = nullptr;    // the END_FUNCTION
     Command* body = nullptr;    // the first command after the head
-    // The names it proves, by key (name number and type): the frame slot, and the command from
-    // which on the slot holds the name (null: from the head on).
+    // Names by key (name number and type), each table sorted by key once it is complete: a unit
+    // has few names, and a program may have many units.
+    // How often it declares each name.
+    struct Declared {
+        std::uint64_t key;
+        int count;
+    };
+    std::vector<Declared> declared;
+    // The names it proves: the frame slot, and the command from which on the slot holds the name
+    // (null: from the head on).
     struct Proven {
+        std::uint64_t key;
         int slot;
         Command* from;
     };
-    std::unordered_map<std::uint64_t, Proven> proven;
-    // The names it declares before anything else runs, and how often it declares each name.
-    std::unordered_map<std::uint64_t, Command*> prefix_statics;
-    std::unordered_map<std::uint64_t, int> declared;
+    std::vector<Proven> proven;
+    // The statics it declares before anything else runs.
+    std::vector<std::uint64_t> prefix_statics;
+    Command* after_prefix = nullptr;  // the first command after the body's straight start, if any
     int numbers = 0, texts = 0;  // step places in use
+
+    int declarations(std::uint64_t key) const;
+    const Proven* proof(std::uint64_t key) const;
+    bool has_prefix_static(std::uint64_t key) const;
 };
 
 class Lowering {
@@ -165,7 +178,8 @@ private:
         std::span<const std::pair<int, int>> to_between(int low, int high) const;
         std::vector<std::pair<int, int>> by_from, by_to;
     };
-    // After find_joins, from its branches: the locals that analyse_prefix could not prove.
+    // After find_joins, from its branches: the locals that analyse_prefix could not prove. Then the
+    // unit's names are all known.
     void prove_later_locals(Unit& unit, const BranchIndex& branches);
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);

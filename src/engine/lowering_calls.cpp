@@ -109,10 +109,10 @@ void Lowering::lower_head(Command* c) {
     }
     // The slot of the local that c declares, or -1.
     auto declared_slot = [&](int type) {
-        auto proven = unit_->proven.find(static_cast<std::uint64_t>(c->name.id()) * 4 + static_cast<std::uint64_t>(type));
-        if (proven == unit_->proven.end()) return -1;
-        bool here = proven->second.from == c || (!proven->second.from && unit_->body && c->sequence < unit_->body->sequence);
-        return here ? proven->second.slot : -1;
+        const Unit::Proven* proven = unit_->proof(static_cast<std::uint64_t>(c->name.id()) * 4 + static_cast<std::uint64_t>(type));
+        if (!proven) return -1;
+        bool here = proven->from == c || (!proven->from && unit_->body && c->sequence < unit_->body->sequence);
+        return here ? proven->slot : -1;
     };
     // A head that proves its names keeps them in the frame's list (see call_frames.h): its
     // declarations have nothing to do, numparams and the parameters only get their values.
