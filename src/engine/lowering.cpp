@@ -93,7 +93,7 @@ void Lowering::run() {
     finish();
 }
 
-Command* Lowering::jump_in_unit(const Command* c) const {
+Command* Lowering::jump_in_unit(const Command* c) {
     Command* target = combinable_jump(c);
     return target && unit_of(target) == unit_of(c) ? target : nullptr;
 }
@@ -102,6 +102,7 @@ void Lowering::find_units() {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         if (c->type != cUSER_FUNCTION) continue;
         Unit& unit = units_.emplace_back();
+        unit_starts_.push_back(c->sequence);
         unit.first = c;
         unit.sub = &program_.subroutines.emplace_back();
         Command* end = c->next;
@@ -121,10 +122,15 @@ void Lowering::find_units() {
         }
         analyse_head(unit);
     }
-    unit_by_sequence_.assign(static_cast<size_t>(commandcount) + 1, &main_);
-    for (Unit& unit : units_) {
-        for (int s = unit.first->sequence; s <= unit.last->sequence; ++s) unit_by_sequence_[static_cast<size_t>(s)] = &unit;
-    }
+}
+
+// A unit reaches from its head to the first END_FUNCTION after it; where one ends with the end of
+// another (a head before the end of the one before it), its commands from there on are its own.
+Unit* Lowering::unit_of(const Command* c) {
+    auto after = std::upper_bound(unit_starts_.begin(), unit_starts_.end(), c->sequence);
+    if (after == unit_starts_.begin()) return &main_;
+    Unit& unit = units_[static_cast<size_t>(after - unit_starts_.begin() - 1)];
+    return c->sequence <= unit.last->sequence ? &unit : &main_;
 }
 
 // The head as the grammar lays it out: PUSHSYMLIST, CLEARREFS, NUMPARAM, then for every parameter

@@ -184,15 +184,17 @@ private:
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);
     Join& new_join();
-    Unit* unit_of(const Command* c) const { return unit_by_sequence_[static_cast<size_t>(c->sequence)]; }
+    // The subroutine whose code c is part of, or the main program.
+    Unit* unit_of(const Command* c);
     // The subroutine whose USER_FUNCTION c is, or null.
-    Unit* unit_entered_at(const Command* c) const {
+    Unit* unit_entered_at(const Command* c) {
+        if (c->type != cUSER_FUNCTION) return nullptr;
         Unit* unit = unit_of(c);
         return unit->first == c ? unit : nullptr;
     }
     // combinable_jump, for a target in the same unit: a jump out of a subroutine leaves its code
     // by a jump of its own.
-    Command* jump_in_unit(const Command* c) const;
+    Command* jump_in_unit(const Command* c);
 
     // One command (lowering_commands.cpp); one that leads the run elsewhere by its own kind's name.
     void lower(Command* c);
@@ -316,10 +318,10 @@ private:
     Stack stack_;
     std::deque<Condition> conditions_;
     bool reachable_ = true;
-    std::deque<Unit> units_;
+    std::deque<Unit> units_;  // in the order of their first commands
+    std::vector<int> unit_starts_;  // the sequence numbers of those first commands
     Unit main_;
     Unit* unit_ = nullptr;
-    std::vector<Unit*> unit_by_sequence_;
     std::vector<Join*> joins_;  // by command sequence: the join at the command, if any
     std::deque<Join> join_store_;
     std::unordered_set<const Command*> shortcut_labels_;
