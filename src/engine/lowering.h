@@ -275,6 +275,10 @@ private:
     // into their step places. In push order. Whole arrays only a call takes as they are; for any
     // other operation they are pushed, for its fallback to report.
     std::vector<Item> take(size_t n, bool arrays_stay = false);
+    // The top entry as the operand of a decision or of and/or: one on the value stack is popped into
+    // its step place; a whole array is pushed and popped, so that the pop reports it as the
+    // command would. Truths stay truths.
+    Item take_truth_operand();
     // Pushes the top n entries in order, as a routine that consumes them needs them, and drops
     // them from the symbolic stack.
     void materialize_top(size_t n);

@@ -195,6 +195,13 @@ std::vector<Item> Lowering::take(size_t n, bool arrays_stay) {
     return taken;
 }
 
+Item Lowering::take_truth_operand() {
+    need({Value::NUMBER});
+    Form form = stack_.back().form;
+    if (form == Form::REAL || form == Form::ARRAY) stack_.push_back(take(1)[0]);
+    return pop_item();
+}
+
 void Lowering::materialize_top(size_t n) {
     if (n > stack_.size()) {
         flush();
