@@ -126,11 +126,22 @@ void Lowering::find_units() {
 
 // A unit reaches from its head to the first END_FUNCTION after it; where one ends with the end of
 // another (a head before the end of the one before it), its commands from there on are its own.
+// Most lookups are of the unit found last or of the one after it, which are tried first.
 Unit* Lowering::unit_of(const Command* c) {
-    auto after = std::upper_bound(unit_starts_.begin(), unit_starts_.end(), c->sequence);
-    if (after == unit_starts_.begin()) return &main_;
-    Unit& unit = units_[static_cast<size_t>(after - unit_starts_.begin() - 1)];
-    return c->sequence <= unit.last->sequence ? &unit : &main_;
+    const int sequence = c->sequence;
+    // Whether u is the last unit that starts at or before the command.
+    auto last_start = [&](size_t u) {
+        return u < unit_starts_.size() && unit_starts_[u] <= sequence &&
+               (u + 1 == unit_starts_.size() || sequence < unit_starts_[u + 1]);
+    };
+    size_t unit = last_unit_found_;
+    if (!last_start(unit) && !last_start(++unit)) {
+        auto after = std::upper_bound(unit_starts_.begin(), unit_starts_.end(), sequence);
+        if (after == unit_starts_.begin()) return &main_;
+        unit = static_cast<size_t>(after - unit_starts_.begin()) - 1;
+    }
+    last_unit_found_ = unit;
+    return sequence <= units_[unit].last->sequence ? &units_[unit] : &main_;
 }
 
 // The head as the grammar lays it out: PUSHSYMLIST, CLEARREFS, NUMPARAM, then for every parameter

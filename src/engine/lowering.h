@@ -250,7 +250,8 @@ private:
     bool continues_ending(const Command* c) const {
         return c->prev == ending_last_ && (c->type == cPOPSYMLIST || c->type == cRETVAL || c->type == cRET_FROM_FUN);
     }
-    Unit* callee_of(Command* c);
+    // The subroutine that a call with this target calls, or null.
+    Unit* callee_at(const Command* target);
 
     // Variables.
     enum class Access { LAZY, SLOT, LOOKUP };
@@ -324,6 +325,7 @@ private:
     bool reachable_ = true;
     std::deque<Unit> units_;  // in the order of their first commands
     std::vector<int> unit_starts_;  // the sequence numbers of those first commands
+    size_t last_unit_found_ = 0;    // by unit_of: the last unit that starts before the command
     Unit main_;
     Unit* unit_ = nullptr;
     std::vector<Join*> joins_;  // by command sequence: the join at the command, if any

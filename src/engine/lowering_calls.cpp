@@ -37,10 +37,7 @@ Item returned_item(Value value, Command* source) {
 
 }  // namespace
 
-Unit* Lowering::callee_of(Command* c) {
-    Command* target = call_target(c);
-    return target ? unit_entered_at(target) : nullptr;
-}
+Unit* Lowering::callee_at(const Command* target) { return target ? unit_entered_at(target) : nullptr; }
 
 void Lowering::lower_call(Command* c, Unit* callee) {
     bool executes = c->type == cEXECUTE || c->type == cEXECUTE2;

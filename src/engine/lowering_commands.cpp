@@ -136,10 +136,10 @@ void Lowering::lower_control(Command* c) {
         case cSKIPONCE: lower_skip_once(c); return;
         case cSKIPPER: lower_flow_routine(c, true); return;
         case cFINDNOP: lower_flow_routine(c, false); return;
-        case cCALL: case cQCALL: lower_call(c, callee_of(c)); return;
+        case cCALL: case cQCALL: lower_call(c, callee_at(call_target(c))); return;
         case cEXECUTE: case cEXECUTE2: lower_call(c, nullptr); return;
         case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
-            if (names_subroutine(c)) lower_call(c, callee_of(c));
+            if (names_subroutine(c)) lower_call(c, callee_at(named_call_target(c)));
             else lower_array(c, c->type == ::cSTRINGFUNCTION_OR_ARRAY ? READ_STRING : READ_NUMBER);
             return;
         case cRETURN:
