@@ -1,8 +1,9 @@
 #include "engine/labels.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/command.h"
@@ -18,19 +19,71 @@ struct Label {
     int kind;
 };
 
-// The labels of one name in creation order: nearly every name has one, which the index holds.
+// The labels of one name in creation order: nearly every name has one, which the entry holds.
 struct LabelsNamed {
+    std::string name;
     Label first;
     std::vector<Label> others;
 };
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+// Index from name to the labels of that name, so that a lookup need not walk the whole chain.
+// A program of many subroutines looks up a few names for each: the slots, a table of a power of
+// two with a part of each name's hash and the number of its entry, are probed until an empty one,
+// so that a lookup reads a slot or two and one entry, where a map of nodes reads a bucket and two
+// or three nodes scattered over memory.
+class LabelIndex {
+public:
+    LabelsNamed& named(std::string_view name) {
+        if (4 * (entries_.size() + 1) > 3 * slots_.size()) grow();
+        std::size_t hash = std::hash<std::string_view>{}(name);
+        Slot& slot = slots_[slot_of(name, hash)];
+        if (slot.entry == 0) {
+            entries_.push_back({std::string(name), {}, {}});
+            slot = {tag_of(hash), static_cast<std::uint32_t>(entries_.size())};
+        }
+        return entries_[slot.entry - 1];
+    }
+
+    const LabelsNamed* find(std::string_view name) const {
+        if (slots_.empty()) return nullptr;
+        const Slot& slot = slots_[slot_of(name, std::hash<std::string_view>{}(name))];
+        return slot.entry ? &entries_[slot.entry - 1] : nullptr;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t entry = 0;  // its entry's number from 1; 0: empty
+    };
+
+    static std::uint32_t tag_of(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+    // The slot that holds the name, or the empty one where it would go.
+    std::size_t slot_of(std::string_view name, std::size_t hash) const {
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.entry == 0 || (slot.tag == tag_of(hash) && entries_[slot.entry - 1].name == name)) return at;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+        old.swap(slots_);
+        std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.entry == 0) continue;
+            std::size_t at = std::hash<std::string_view>{}(entries_[slot.entry - 1].name) & mask;
+            while (slots_[at].entry) at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::deque<LabelsNamed> entries_;  // in the order the names came
 };
 
-// Index from name to the label commands of that name, so a lookup need not walk the whole chain.
-std::unordered_map<std::string, LabelsNamed, TextHash, std::equal_to<>> label_index;
+LabelIndex label_index;
 
 bool kind_matches(int kind, int flags) {
     return ((flags & MATCH_SUB) && kind == cUSER_FUNCTION) || ((flags & MATCH_SUBLINK) && kind == cSUBLINK) ||
@@ -45,18 +98,20 @@ void link_label(Command* cmd) {
     if (labelhead) labelhead->nextassoc = cmd;
     else labelroot = cmd;
     labelhead = cmd;
-    auto [named, added] = label_index.try_emplace(cmd->text.str());
-    if (added) named->second.first = {cmd, cmd->type};
-    else named->second.others.push_back({cmd, cmd->type});
+    // Only the kinds a lookup can ask for are indexed (a subroutine's end is not).
+    if (!kind_matches(cmd->type, MATCH_SUB | MATCH_SUBLINK | MATCH_LABEL)) return;
+    LabelsNamed& named = label_index.named(cmd->text.str());
+    if (!named.first.cmd) named.first = {cmd, cmd->type};
+    else named.others.push_back({cmd, cmd->type});
 }
 
 Command* search_label(const std::string& name, int flags) {
     std::string_view key = name;
     if (flags & MATCH_BEFORE_AT) key = key.substr(0, key.find('@'));
-    auto named = label_index.find(key);
-    if (named == label_index.end()) return nullptr;
-    if (kind_matches(named->second.first.kind, flags)) return found(named->second.first);
-    for (const Label& label : named->second.others) {
+    const LabelsNamed* named = label_index.find(key);
+    if (!named) return nullptr;
+    if (kind_matches(named->first.kind, flags)) return found(named->first);
+    for (const Label& label : named->others) {
         if (kind_matches(label.kind, flags)) return found(label);
     }
     return nullptr;
