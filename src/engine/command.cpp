@@ -1,12 +1,17 @@
 #include "engine/command.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/diagnostics.h"
+#include "engine/memory.h"
 #include "engine/variables.h"
 #include "frontend/library.h"
 
@@ -55,23 +60,44 @@ static_assert(rows_number_every_kind(), "command_kinds.def must have one row for
 namespace {
 // Commands live for the whole run at addresses that never change. They are made in blocks that
 // double in size up to a thousand commands: a deque's blocks would hold two commands each, with
-// a fifth of every block unused and one allocation for every two commands.
+// a fifth of every block unused and one allocation for every two commands. A program larger than
+// that gets blocks of a huge page each, where the system has them, so that its commands cost one
+// page fault for every two megabytes rather than for every four kilobytes.
 constexpr std::size_t FIRST_BLOCK = 16;
-constexpr std::size_t LARGEST_BLOCK = 1024;
-std::vector<std::unique_ptr<Command[]>> command_blocks;
+constexpr std::size_t LARGEST_SMALL_BLOCK = 1024;
+constexpr std::size_t HUGE_PAGE = 2 << 20;
+constexpr std::size_t HUGE_BLOCK = HUGE_PAGE / sizeof(Command);
+struct FreeBlock {
+    void operator()(Command* block) const { std::free(block); }
+};
+std::vector<std::unique_ptr<Command, FreeBlock>> command_blocks;
 std::size_t block_size = 0;
 std::size_t used_in_block = 0;
 // The first command that link_run_path has not seen: the end record as it was at the last link,
 // which the commands appended since have filled.
 Command* first_unlinked = nullptr;
 
+static_assert(std::is_trivially_destructible_v<Command>, "blocks of commands are freed without destroying them");
+
+Command* new_block(std::size_t commands) {
+    bool huge = commands == HUGE_BLOCK;
+    std::size_t bytes = huge ? HUGE_PAGE : commands * sizeof(Command);
+    void* block = huge ? std::aligned_alloc(HUGE_PAGE, HUGE_PAGE) : std::malloc(bytes);
+    if (!block) out_of_memory(bytes);
+    // Only advice: where the system has no huge pages, the block takes small ones as any memory.
+    if (huge) static_cast<void>(madvise(block, HUGE_PAGE, MADV_HUGEPAGE));
+    Command* first = static_cast<Command*>(block);
+    std::uninitialized_default_construct_n(first, commands);
+    return first;
+}
+
 Command* new_record() {
     if (used_in_block == block_size) {
-        block_size = block_size == 0 ? FIRST_BLOCK : std::min(2 * block_size, LARGEST_BLOCK);
-        command_blocks.push_back(std::make_unique<Command[]>(block_size));
+        block_size = block_size == 0 ? FIRST_BLOCK : block_size < LARGEST_SMALL_BLOCK ? 2 * block_size : HUGE_BLOCK;
+        command_blocks.emplace_back(new_block(block_size));
         used_in_block = 0;
     }
-    return &command_blocks.back()[used_in_block++];
+    return command_blocks.back().get() + used_in_block++;
 }
 }  // namespace
 
