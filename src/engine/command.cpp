@@ -1,7 +1,5 @@
 #include "engine/command.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -61,11 +59,9 @@ namespace {
 // Commands live for the whole run at addresses that never change. They are made in blocks that
 // double in size up to a thousand commands: a deque's blocks would hold two commands each, with
 // a fifth of every block unused and one allocation for every two commands. A program larger than
-// that gets blocks of a huge page each, where the system has them, so that its commands cost one
-// page fault for every two megabytes rather than for every four kilobytes.
+// that gets blocks of a huge page each (see huge_page_block).
 constexpr std::size_t FIRST_BLOCK = 16;
 constexpr std::size_t LARGEST_SMALL_BLOCK = 1024;
-constexpr std::size_t HUGE_PAGE = 2 << 20;
 constexpr std::size_t HUGE_BLOCK = HUGE_PAGE / sizeof(Command);
 struct FreeBlock {
     void operator()(Command* block) const { std::free(block); }
@@ -80,12 +76,9 @@ Command* first_unlinked = nullptr;
 static_assert(std::is_trivially_destructible_v<Command>, "blocks of commands are freed without destroying them");
 
 Command* new_block(std::size_t commands) {
-    bool huge = commands == HUGE_BLOCK;
-    std::size_t bytes = huge ? HUGE_PAGE : commands * sizeof(Command);
-    void* block = huge ? std::aligned_alloc(HUGE_PAGE, HUGE_PAGE) : std::malloc(bytes);
+    std::size_t bytes = commands * sizeof(Command);
+    void* block = commands == HUGE_BLOCK ? huge_page_block(bytes) : std::malloc(bytes);
     if (!block) out_of_memory(bytes);
-    // Only advice: where the system has no huge pages, the block takes small ones as any memory.
-    if (huge) static_cast<void>(madvise(block, HUGE_PAGE, MADV_HUGEPAGE));
     Command* first = static_cast<Command*>(block);
     std::uninitialized_default_construct_n(first, commands);
     return first;

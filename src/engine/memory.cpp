@@ -1,6 +1,7 @@
 // Running out of memory ends the program with the system's own fatal report instead of an
 // uncaught exception. Every allocation of the process comes here; only the interpreter's thread
 // reports, any other thread gets the usual std::bad_alloc.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,6 +36,14 @@ bool reporting_out_of_memory = false;
 void out_of_memory(std::size_t size) {
     if (on_interpreter_thread) report_out_of_memory(size);
     throw std::bad_alloc();
+}
+
+void* huge_page_block(std::size_t size) {
+    std::size_t bytes = (size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* block = std::aligned_alloc(HUGE_PAGE, bytes);
+    if (!block) out_of_memory(bytes);
+    static_cast<void>(madvise(block, bytes, MADV_HUGEPAGE));
+    return block;
 }
 
 void* zeroed_block(std::size_t count, std::size_t size) {

@@ -8,6 +8,14 @@
 // std::bad_alloc.
 [[noreturn]] void out_of_memory(std::size_t size);
 
+// Blocks of this size and more can come as huge pages, which the system backs with one page fault
+// each instead of one for every 4 KB.
+constexpr std::size_t HUGE_PAGE = 2 << 20;
+
+// At least `size` bytes, given back with free: a whole number of huge pages, aligned and advised
+// as such. Only advice: where the system has no huge pages, the block takes small ones.
+void* huge_page_block(std::size_t size);
+
 // count * size bytes of zeroes from the system, reported as operator new reports when they are not
 // there. Large blocks come as pages that cost nothing until they are touched.
 void* zeroed_block(std::size_t count, std::size_t size);
