@@ -54,14 +54,16 @@ void Lowering::run() {
     }
     joins_.assign(static_cast<size_t>(commandcount) + 1, nullptr);
     find_units();
-    std::vector<std::pair<int, int>> branches;
-    find_joins(branches);
-    BranchIndex index(std::move(branches));
-    auto by_key = [](const auto& a, const auto& b) { return a.key < b.key; };
-    for (Unit& unit : units_) {
-        if (unit.body) prove_later_locals(unit, index);
-        std::sort(unit.proven.begin(), unit.proven.end(), by_key);
-        std::sort(unit.prefix_statics.begin(), unit.prefix_statics.end());
+    {
+        std::vector<std::pair<int, int>> branches;
+        find_joins(branches);
+        BranchIndex index(std::move(branches));
+        auto by_key = [](const auto& a, const auto& b) { return a.key < b.key; };
+        for (Unit& unit : units_) {
+            if (unit.body) prove_later_locals(unit, index);
+            std::sort(unit.proven.begin(), unit.proven.end(), by_key);
+            std::sort(unit.prefix_statics.begin(), unit.prefix_statics.end());
+        }
     }
     size_t sequences = static_cast<size_t>(commandcount) + 1;
     program_.after_command.assign(sequences, -1);

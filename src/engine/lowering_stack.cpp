@@ -506,7 +506,8 @@ void Lowering::arrive(Join& join) {
     join.operation = next_operation();
     for (int jump : to_start) op(jump).target = join.operation;
     join.placed = true;
-    join.pending.clear();
+    // Later branches to it convert to its shape: what reached it before is not needed again.
+    join.pending = {};
     stack_ = join.shape;
     reachable_ = true;
 }
