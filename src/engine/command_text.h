@@ -18,32 +18,13 @@ public:
     operator const std::string&() const { return text(); }
     operator std::string_view() const { return text(); }
     bool empty() const { return text().empty(); }
-    std::size_t size() const { return text().size(); }
-    std::size_t length() const { return text().size(); }
     const char* c_str() const { return text().c_str(); }
-    const char* data() const { return text().data(); }
-    char operator[](std::size_t at) const { return text()[at]; }
-    char front() const { return text().front(); }
-    char back() const { return text().back(); }
-    std::string::const_iterator begin() const { return text().begin(); }
-    std::string::const_iterator end() const { return text().end(); }
     std::string substr(std::size_t from = 0, std::size_t count = std::string::npos) const {
         return text().substr(from, count);
     }
     std::size_t find(char c, std::size_t from = 0) const { return text().find(c, from); }
-    std::size_t find(std::string_view part, std::size_t from = 0) const { return text().find(part, from); }
-    std::size_t rfind(char c, std::size_t from = std::string::npos) const { return text().rfind(c, from); }
-    std::size_t find_first_of(std::string_view chars, std::size_t from = 0) const {
-        return text().find_first_of(chars, from);
-    }
-    std::size_t find_last_of(std::string_view chars, std::size_t from = std::string::npos) const {
-        return text().find_last_of(chars, from);
-    }
-    int compare(std::string_view other) const { return text().compare(other); }
-    bool starts_with(std::string_view part) const { return text().starts_with(part); }
 
     friend bool operator==(const Text& a, std::string_view b) { return a.str() == b; }
-    friend bool operator==(const Text& a, const Text& b) { return a.str() == b.str(); }
     friend std::string operator+(const Text& a, std::string_view b) { return std::string(a.str()).append(b); }
     friend std::string operator+(std::string_view a, const Text& b) { return std::string(a).append(b.str()); }
 
@@ -54,9 +35,9 @@ private:
 class CommandText : public ReadsAsString<CommandText> {
 public:
     CommandText() = default;
-    // A command's text is its own: copying one copies the characters into the command's own slot.
+    // A command's text is its own slot, which no other command shares.
     CommandText(const CommandText&) = delete;
-    CommandText& operator=(const CommandText& other) { return *this = std::string_view(other.str()); }
+    CommandText& operator=(const CommandText&) = delete;
     CommandText& operator=(std::string_view text);
 
     const std::string& str() const;
