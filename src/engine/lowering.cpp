@@ -101,6 +101,7 @@ Command* Lowering::jump_in_unit(const Command* c) {
 }
 
 void Lowering::find_units() {
+    std::vector<std::uint64_t> declarations;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         if (c->type != cUSER_FUNCTION) continue;
         Unit& unit = units_.emplace_back();
@@ -110,7 +111,7 @@ void Lowering::find_units() {
         Command* end = c->next;
         while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
         unit.last = end == cmdhead ? end->prev : end;
-        std::vector<std::uint64_t> declarations;
+        declarations.clear();
         for (Command* d = c->next; d != end && d != cmdhead; d = d->next) {
             if (d->type == cMAKELOCAL) declarations.push_back(key_of(d->name.id(), d->args));
             else if (d->type == cMAKESTATIC) declarations.push_back(key_of(static_local_name(d), d->args));
@@ -206,8 +207,8 @@ void Lowering::analyse_head(Unit& unit) {
 }
 
 // The body's straight start, which every call runs before anything else: a local declared there
-// once is the frame's from its declaration on, a static declared there once is its keeper. A name
-// the head proves is declared there too, so that these are declared more than once.
+// once is the frame's from its declaration on, a static declared there once is its keeper. (A name
+// that the head proves and the straight start declares again counts as declared twice.)
 void Lowering::analyse_prefix(Unit& unit) {
     FrameLayout& layout = unit.sub->frames->layout;
     Command* c = unit.body;

@@ -127,9 +127,8 @@ struct Unit {
     Command* first = nullptr;   // the USER_FUNCTION
     Command* last = nullptr;    // the END_FUNCTION
     Command* body = nullptr;    // the first command after the head
-    // Names by key (name number and type), each table sorted by key once it is complete: a unit
-    // has few names, and a program may have many units.
-    // How often it declares each name.
+    // Its names by key (name number and type), in tables sorted by key once complete: a unit has
+    // few names, and a program may have many units. First how often it declares each name.
     struct Declared {
         std::uint64_t key;
         int count;
