@@ -1,37 +1,29 @@
 #include "engine/command_text.h"
 
-#include <deque>
-
 #include "engine/memory.h"
 #include "engine/symbols.h"
 
+namespace command_texts {
+const std::string none;
+std::vector<std::unique_ptr<std::string[]>> chunks;
+}  // namespace command_texts
+
 namespace {
-
-const std::string no_text;
-
-// Slot 0 is the empty text that commands without one share. A deque keeps every text where it is
-// as the store grows, so that a text read as a reference stays valid while others are added.
-std::deque<std::string>& text_store() {
-    static std::deque<std::string> store(1);
-    return store;
-}
-
+// The slots taken so far, the shared empty one included.
+std::uint32_t slots_taken = 1;
 }  // namespace
 
 CommandText& CommandText::operator=(std::string_view text) {
-    std::deque<std::string>& store = text_store();
+    using namespace command_texts;
     if (slot_ == 0) {
         if (text.empty()) return *this;
-        if (store.size() > UINT32_MAX) out_of_memory(sizeof(std::string));
-        store.emplace_back(text);
-        slot_ = static_cast<std::uint32_t>(store.size() - 1);
-        return *this;
+        if (slots_taken == UINT32_MAX) out_of_memory(sizeof(std::string));
+        if ((slots_taken >> CHUNK_BITS) == chunks.size()) chunks.push_back(std::make_unique<std::string[]>(CHUNK_MASK + 1));
+        slot_ = slots_taken++;
     }
-    store[slot_].assign(text);
+    chunks[slot_ >> CHUNK_BITS][slot_ & CHUNK_MASK].assign(text);
     return *this;
 }
-
-const std::string& CommandText::str() const { return text_store()[slot_]; }
 
 CommandName& CommandName::operator=(const std::string& name) {
     id_ = name.empty() ? -1 : name_id(name);
@@ -39,8 +31,8 @@ CommandName& CommandName::operator=(const std::string& name) {
 }
 
 int CommandName::empty_name_id() {
-    static const int id = name_id(no_text);
+    static const int id = name_id(command_texts::none);
     return id;
 }
 
-const std::string& CommandName::str() const { return id_ < 0 ? no_text : name_of(id_); }
+const std::string& CommandName::str() const { return id_ < 0 ? command_texts::none : name_of(id_); }

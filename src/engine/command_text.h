@@ -8,8 +8,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What both read like: the const members of std::string that commands use, through str().
 template <typename Text>
@@ -32,6 +34,16 @@ private:
     const std::string& text() const { return static_cast<const Text&>(*this).str(); }
 };
 
+// Where the texts of commands are, by slot: in chunks that never move, so that a text read as a
+// reference stays valid while others are added. Read inline: the reads of string constants and
+// data items read them at every run.
+namespace command_texts {
+constexpr unsigned CHUNK_BITS = 10;
+constexpr std::uint32_t CHUNK_MASK = (1u << CHUNK_BITS) - 1;
+extern const std::string none;  // slot 0, which the commands without a text share
+extern std::vector<std::unique_ptr<std::string[]>> chunks;
+}  // namespace command_texts
+
 class CommandText : public ReadsAsString<CommandText> {
 public:
     CommandText() = default;
@@ -40,7 +52,10 @@ public:
     CommandText& operator=(const CommandText&) = delete;
     CommandText& operator=(std::string_view text);
 
-    const std::string& str() const;
+    const std::string& str() const {
+        using namespace command_texts;
+        return slot_ == 0 ? none : chunks[slot_ >> CHUNK_BITS][slot_ & CHUNK_MASK];
+    }
 
 private:
     std::uint32_t slot_ = 0;  // 0: the shared empty text; a slot once taken is the command's for good
