@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/diagnostics.h"
@@ -56,37 +57,40 @@ static_assert(rows_number_every_kind(), "command_kinds.def must have one row for
 
 namespace {
 // Commands live for the whole run at addresses that never change. They are made in blocks that
-// double in size up to a huge page: a deque's blocks would hold two commands each, with a fifth of
-// every block unused and one allocation for every two commands, and blocks of small pages cost a
-// page fault for every twenty commands, which in a large program (or one that compiles many
-// subroutines at run time) took longer than making the commands.
-constexpr std::size_t FIRST_BLOCK_BYTES = 16 * sizeof(Command);
-
-struct CommandBlockRelease {
-    std::size_t commands;
-    void operator()(Command* block) const {
-        std::destroy_n(block, commands);
-        std::free(block);
-    }
+// double in size up to a thousand commands: a deque's blocks would hold two commands each, with
+// a fifth of every block unused and one allocation for every two commands. A program larger than
+// that gets blocks of a huge page each (see huge_page_block).
+constexpr std::size_t FIRST_BLOCK = 16;
+constexpr std::size_t LARGEST_SMALL_BLOCK = 1024;
+constexpr std::size_t HUGE_BLOCK = HUGE_PAGE / sizeof(Command);
+struct FreeBlock {
+    void operator()(Command* block) const { std::free(block); }
 };
-std::vector<std::unique_ptr<Command[], CommandBlockRelease>> command_blocks;
-std::size_t block_bytes = 0;
+std::vector<std::unique_ptr<Command, FreeBlock>> command_blocks;
 std::size_t block_size = 0;
 std::size_t used_in_block = 0;
 // The first command that link_run_path has not seen: the end record as it was at the last link,
 // which the commands appended since have filled.
 Command* first_unlinked = nullptr;
 
+static_assert(std::is_trivially_destructible_v<Command>, "blocks of commands are freed without destroying them");
+
+Command* new_block(std::size_t commands) {
+    std::size_t bytes = commands * sizeof(Command);
+    void* block = commands == HUGE_BLOCK ? huge_page_block(bytes) : std::malloc(bytes);
+    if (!block) out_of_memory(bytes);
+    Command* first = static_cast<Command*>(block);
+    std::uninitialized_default_construct_n(first, commands);
+    return first;
+}
+
 Command* new_record() {
     if (used_in_block == block_size) {
-        block_bytes = block_bytes == 0 ? FIRST_BLOCK_BYTES : std::min(2 * block_bytes, HUGE_PAGE_BYTES);
-        block_size = block_bytes / sizeof(Command);
-        auto* block = static_cast<Command*>(lasting_block(block_bytes));
-        std::uninitialized_value_construct_n(block, block_size);
-        command_blocks.emplace_back(block, CommandBlockRelease{block_size});
+        block_size = block_size == 0 ? FIRST_BLOCK : block_size < LARGEST_SMALL_BLOCK ? 2 * block_size : HUGE_BLOCK;
+        command_blocks.emplace_back(new_block(block_size));
         used_in_block = 0;
     }
-    return &command_blocks.back()[used_in_block++];
+    return command_blocks.back().get() + used_in_block++;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/command_kinds.h"
+#include "engine/command_text.h"
 
 struct Library;
 struct Symbol;
@@ -20,12 +21,13 @@ enum class CommandFlow {
 };
 extern const std::array<CommandFlow, COMMAND_KINDS> command_flow;
 
-// The clear count of the commands outside subroutines, whose cached symbols are never cleared.
-inline const std::uint64_t never_cleared = 0;
+// The clear count of the commands outside subroutines, whose cached symbols are never cleared: no
+// command counts it up, since only a subroutine's head counts, and a head has a count of its own.
+inline std::uint64_t never_cleared = 0;
 
 // Every command has a kind, its neighbours, where it came from and its place in the order; the
-// other fields only some kinds use. The fields of four bytes sit together, so that no padding
-// comes between them: a program holds about thirty commands for a small subroutine.
+// other fields only some kinds use. A program holds about thirty commands for a small subroutine,
+// so the fields are laid out without padding: the fields of four bytes together, then those of eight.
 struct Command {
     int type = cFIRST_COMMAND;
     int line = 0;
@@ -33,22 +35,21 @@ struct Command {
     int switch_id = 0;
     int args = 0;
     int tag = 0;
-    int name_number = -1;    // the name's number for symbol lookups, set at the first lookup
+    CommandName name;        // symbol name given at creation; empty means none
+    CommandText text;        // label or subroutine name, string constant, docu line, library prefix
     Command* prev = nullptr;
     Command* next = nullptr;
     Command* run_next = nullptr;  // the next command that does something (labels and marks skipped)
     Library* lib = nullptr;
-    std::string text;        // label or subroutine name, string constant, docu line, library prefix
     double number = 0;       // number constant
     Symbol* symbol = nullptr;  // cache of the resolved symbol, filled at first execution
-    // Clearing a subroutine's references counts up its head's clear_count instead of emptying the
+    // Clearing a subroutine's references counts up the count of its head instead of emptying the
     // cache of every command of its body: a cached symbol holds while the count that `cleared`
-    // points to still equals `symbol_cleared`, the count when it was cached.
-    const std::uint64_t* cleared = &never_cleared;
+    // points to still equals `symbol_cleared`, the count when it was cached. A head (the CLEARREFS
+    // that opens a subroutine) points `cleared` at its own count, which linking gives it.
+    std::uint64_t* cleared = &never_cleared;
     std::uint64_t symbol_cleared = UINT64_MAX;
-    std::uint64_t clear_count = 0;
     Command* jump = nullptr;   // cache of the resolved jump target
-    std::string name;        // symbol name given at creation; empty means none
     Command* nextref = nullptr;    // reference chain of named commands
     Command* nextassoc = nullptr;  // labels, data items or docu lines
 };

@@ -44,9 +44,10 @@ Command* jump_target(const Command* cmd) {
 
 Command* call_target(const Command* cmd) {
     if (cmd->type == cCALL || cmd->type == cQCALL) return jump_target(cmd);
-    // Not yet a call: it becomes one when its name is a subroutine's, and is then named by it.
-    return names_subroutine(cmd) ? target_named(cmd->name, true) : nullptr;
+    return names_subroutine(cmd) ? named_call_target(cmd) : nullptr;
 }
+
+Command* named_call_target(const Command* cmd) { return target_named(cmd->name, true); }
 
 bool may_jump_between(const Command* from, const Command* to) { return from->switch_id == to->switch_id; }
 

@@ -8,6 +8,9 @@ struct Command;
 Command* jump_target(const Command* cmd);
 // The same for a call, or for a FUNCTION_OR_ARRAY that the name of a subroutine makes a call.
 Command* call_target(const Command* cmd);
+// The target of a FUNCTION_OR_ARRAY known to name a subroutine (names_subroutine): not yet a call,
+// it becomes one, and is then named by it.
+Command* named_call_target(const Command* cmd);
 // Whether a goto from `from` may reach `to`: not into, out of or between switch statements.
 bool may_jump_between(const Command* from, const Command* to);
 // The BREAK_HERE that a break or a failing case leads to; null when the program has none.

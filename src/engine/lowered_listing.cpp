@@ -24,11 +24,11 @@ public:
     explicit PlaceNames(const LoweredProgram& program) {
         for (Command* c = cmdroot; c && c != cmdhead; c = c->next) {
             names_[key(&c->number)] = format("=%g", c->number);
-            names_[key(&c->text)] = "\"" + c->text + "\"";
+            names_[key(&c->text.str())] = "\"" + c->text + "\"";
         }
         for (Command* c = cmdroot; c && c != cmdhead; c = c->next) {
             names_[key(&c->tag)] = format("tag of %s line %d", explanation[c->type], c->line);
-            names_[key(&c->clear_count)] = format("clear count of line %d", c->line);
+            if (c->type == cCLEARREFS && !c->jump) names_[key(c->cleared)] = format("clear count of line %d", c->line);
         }
         for (const double& constant : program.constants) names_[key(&constant)] = format("=%g", constant);
         int sub = 0;

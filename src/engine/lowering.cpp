@@ -21,11 +21,6 @@ namespace {
 
 std::uint64_t key_of(int id, int type) { return static_cast<std::uint64_t>(id) * 4 + static_cast<std::uint64_t>(type); }
 
-int name_of(Command* c) {
-    if (c->name_number < 0) c->name_number = name_id(c->name);
-    return c->name_number;
-}
-
 // The name a static variable's command gives the local it links: without the part from the at sign.
 int static_local_name(const Command* c) { return name_id(c->name.substr(0, c->name.find('@'))); }
 
@@ -59,11 +54,16 @@ void Lowering::run() {
     }
     joins_.assign(static_cast<size_t>(commandcount) + 1, nullptr);
     find_units();
-    std::vector<std::pair<int, int>> branches;
-    find_joins(branches);
-    BranchIndex index(std::move(branches));
-    for (Unit& unit : units_) {
-        if (unit.body) prove_later_locals(unit, index);
+    {
+        std::vector<std::pair<int, int>> branches;
+        find_joins(branches);
+        BranchIndex index(std::move(branches));
+        auto by_key = [](const auto& a, const auto& b) { return a.key < b.key; };
+        for (Unit& unit : units_) {
+            if (unit.body) prove_later_locals(unit, index);
+            std::sort(unit.proven.begin(), unit.proven.end(), by_key);
+            std::sort(unit.prefix_statics.begin(), unit.prefix_statics.end());
+        }
     }
     size_t sequences = static_cast<size_t>(commandcount) + 1;
     program_.after_command.assign(sequences, -1);
@@ -74,7 +74,7 @@ void Lowering::run() {
     // operation seldom grow by copying, which would hold the old and the new table at once.
     program_.operations.reserve(sequences);
     program_.stack_effects.reserve(sequences);
-    spots_.reserve(sequences);
+    wheres_.reserve(sequences);
     side_count_.reserve(sequences);
     unit_of_op_.reserve(sequences);
     unit_ = &main_;
@@ -95,32 +95,56 @@ void Lowering::run() {
     finish();
 }
 
-Command* Lowering::jump_in_unit(const Command* c) const {
+Command* Lowering::jump_in_unit(const Command* c) {
     Command* target = combinable_jump(c);
     return target && unit_of(target) == unit_of(c) ? target : nullptr;
 }
 
 void Lowering::find_units() {
+    std::vector<std::uint64_t> declarations;
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
         if (c->type != cUSER_FUNCTION) continue;
         Unit& unit = units_.emplace_back();
+        unit_starts_.push_back(c->sequence);
         unit.first = c;
         unit.sub = &program_.subroutines.emplace_back();
         Command* end = c->next;
         while (end != cmdhead && end->type != cEND_FUNCTION) end = end->next;
         unit.last = end == cmdhead ? end->prev : end;
+        declarations.clear();
         for (Command* d = c->next; d != end && d != cmdhead; d = d->next) {
-            if (d->type == cMAKELOCAL) ++unit.declared[key_of(name_of(d), d->args)];
-            else if (d->type == cMAKESTATIC) ++unit.declared[key_of(static_local_name(d), d->args)];
-            else if (d->type == cARRAYLINK) ++unit.declared[key_of(name_of(d), SYM_ARRAY)];
-            else if (d->type == cNUMPARAM) ++unit.declared[key_of(name_of(d), SYM_NUMBER)];
+            if (d->type == cMAKELOCAL) declarations.push_back(key_of(d->name.id(), d->args));
+            else if (d->type == cMAKESTATIC) declarations.push_back(key_of(static_local_name(d), d->args));
+            else if (d->type == cARRAYLINK) declarations.push_back(key_of(d->name.id(), SYM_ARRAY));
+            else if (d->type == cNUMPARAM) declarations.push_back(key_of(d->name.id(), SYM_NUMBER));
+        }
+        std::sort(declarations.begin(), declarations.end());
+        for (std::uint64_t key : declarations) {
+            if (unit.declared.empty() || unit.declared.back().key != key) unit.declared.push_back({key, 0});
+            ++unit.declared.back().count;
         }
         analyse_head(unit);
     }
-    unit_by_sequence_.assign(static_cast<size_t>(commandcount) + 1, &main_);
-    for (Unit& unit : units_) {
-        for (int s = unit.first->sequence; s <= unit.last->sequence; ++s) unit_by_sequence_[static_cast<size_t>(s)] = &unit;
+}
+
+// A unit reaches from its head to the first END_FUNCTION after it; where one ends with the end of
+// another (a head before the end of the one before it), its commands from there on are its own.
+// Most lookups are of the unit found last or of the one after it, which are tried first.
+Unit* Lowering::unit_of(const Command* c) {
+    const int sequence = c->sequence;
+    // Whether u is the last unit that starts at or before the command.
+    auto last_start = [&](size_t u) {
+        return u < unit_starts_.size() && unit_starts_[u] <= sequence &&
+               (u + 1 == unit_starts_.size() || sequence < unit_starts_[u + 1]);
+    };
+    size_t unit = last_unit_found_;
+    if (!last_start(unit) && !last_start(++unit)) {
+        auto after = std::upper_bound(unit_starts_.begin(), unit_starts_.end(), sequence);
+        if (after == unit_starts_.begin()) return &main_;
+        unit = static_cast<size_t>(after - unit_starts_.begin()) - 1;
     }
+    last_unit_found_ = unit;
+    return sequence <= units_[unit].last->sequence ? &units_[unit] : &main_;
 }
 
 // The head as the grammar lays it out: PUSHSYMLIST, CLEARREFS, NUMPARAM, then for every parameter
@@ -152,27 +176,27 @@ void Lowering::analyse_head(Unit& unit) {
         require = plain ? declare->next->next : declare->next;
     }
     if (require->type != cREQUIRE || require->args != stFREE || require->next->type != cPOP) return;
-    int count_id = name_of(count);
-    if (unit.declared[key_of(count_id, SYM_NUMBER)] != 1) return;
+    int count_id = count->name.id();
+    if (unit.declarations(key_of(count_id, SYM_NUMBER)) != 1) return;
     for (const Parameter& p : parameters) {
-        if (unit.declared[key_of(name_of(p.declare), p.type)] != 1) return;
+        if (unit.declarations(key_of(p.declare->name.id(), p.type)) != 1) return;
     }
-    sub.clear_count = &clear->clear_count;
+    sub.clear_count = clear->cleared;
     // numparams needs a slot only where it can be found: when the body names it, or when the
     // lists may be shown (a dump through poke).
     bool counts = program_pokes_;
     for (Command* d = count->nextref; d && d->sequence <= unit.last->sequence; d = d->nextref) {
-        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && name_of(d) == count_id;
+        counts |= !d->name.empty() && variable_type(d) == SYM_NUMBER && d->name.id() == count_id;
     }
     if (counts) {
         sub.count_slot = static_cast<int>(layout.slots.size());
         layout.slots.push_back({count_id, SYM_NUMBER});
-        unit.proven[key_of(count_id, SYM_NUMBER)] = {sub.count_slot, nullptr};
+        unit.proven.push_back({key_of(count_id, SYM_NUMBER), sub.count_slot, nullptr});
     }
     sub.first_parameter_slot = static_cast<int>(layout.slots.size());
     for (const Parameter& p : parameters) {
-        unit.proven[key_of(name_of(p.declare), p.type)] = {static_cast<int>(layout.slots.size()), nullptr};
-        layout.slots.push_back({name_of(p.declare), p.type});
+        unit.proven.push_back({key_of(p.declare->name.id(), p.type), static_cast<int>(layout.slots.size()), nullptr});
+        layout.slots.push_back({p.declare->name.id(), p.type});
         sub.parameter_kinds.push_back(p.kind);
         sub.parameter_commands.push_back(p.declare);
     }
@@ -183,43 +207,65 @@ void Lowering::analyse_head(Unit& unit) {
 }
 
 // The body's straight start, which every call runs before anything else: a local declared there
-// once is the frame's from its declaration on, a static declared there once is its keeper.
+// once is the frame's from its declaration on, a static declared there once is its keeper. (A name
+// that the head proves and the straight start declares again counts as declared twice.)
 void Lowering::analyse_prefix(Unit& unit) {
     FrameLayout& layout = unit.sub->frames->layout;
-    for (Command* c = unit.body; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
+    Command* c = unit.body;
+    for (; c != cmdhead && c->sequence <= unit.last->sequence; c = c->next) {
         if (c != unit.body && join_if_any(c)) break;
         if (ends_straight_run(c) || command_flow[c->type] == CommandFlow::MARK) break;
         if (c->type != cMAKELOCAL && c->type != cMAKESTATIC) continue;
-        int id = c->type == cMAKELOCAL ? name_of(c) : static_local_name(c);
+        int id = c->type == cMAKELOCAL ? c->name.id() : static_local_name(c);
         std::uint64_t key = key_of(id, c->args);
-        if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
+        if (unit.declarations(key) != 1) continue;
         if (c->type == cMAKESTATIC) {
-            unit.prefix_statics[key] = c;
+            unit.prefix_statics.push_back(key);
             continue;
         }
         int slot = static_cast<int>(layout.slots.size());
         layout.slots.push_back({id, c->args});
-        unit.proven[key] = {slot, c};
+        unit.proven.push_back({key, slot, c});
     }
+    if (c != cmdhead && c->sequence <= unit.last->sequence) unit.after_prefix = c;
+}
+
+namespace {
+
+template <typename Entry>
+const Entry* entry_of(const std::vector<Entry>& entries, std::uint64_t key) {
+    auto at = std::lower_bound(entries.begin(), entries.end(), key, [](const Entry& e, std::uint64_t k) { return e.key < k; });
+    return at != entries.end() && at->key == key ? &*at : nullptr;
+}
+
+}  // namespace
+
+int Unit::declarations(std::uint64_t key) const {
+    const Declared* entry = entry_of(declared, key);
+    return entry ? entry->count : 0;
+}
+
+const Unit::Proven* Unit::proof(std::uint64_t key) const { return entry_of(proven, key); }
+
+bool Unit::has_prefix_static(std::uint64_t key) const {
+    return std::binary_search(prefix_statics.begin(), prefix_statics.end(), key);
 }
 
 Lowering::Access Lowering::access_of(Command* c, int type, int& slot) const {
     const Unit* unit = unit_;
     if (!unit->sub) return Access::LAZY;
-    std::uint64_t key = key_of(name_of(c), type);
-    auto declared = unit->declared.find(key);
-    if (declared == unit->declared.end()) return Access::LAZY;
-    auto proven = unit->proven.find(key);
-    if (proven != unit->proven.end()) {
-        const Command* from = proven->second.from;
+    std::uint64_t key = key_of(c->name.id(), type);
+    if (unit->declarations(key) == 0) return Access::LAZY;
+    if (const Unit::Proven* proven = unit->proof(key)) {
+        const Command* from = proven->from;
         if (!from || c->sequence > from->sequence) {
-            slot = proven->second.slot;
+            slot = proven->slot;
             return Access::SLOT;
         }
         // Before its declaration the name is still the global one.
         return Access::LAZY;
     }
-    if (unit->prefix_statics.count(key)) return Access::LAZY;
+    if (unit->has_prefix_static(key)) return Access::LAZY;
     return Access::LOOKUP;
 }
 
@@ -362,13 +408,15 @@ std::span<const std::pair<int, int>> Lowering::BranchIndex::to_between(int low, 
     return {begin, end};
 }
 
-// A local declared once after the body's straight start is still the frame's from its declaration
-// on where every call that goes on past it runs it first, and once: no branch leads over it,
-// forward (the declaration skipped) or back (declared again, or the commands before it run once
-// more), and none enters the body from elsewhere. A guard that returns early is such a case.
+// A local declared once after the body's straight start, whose locals analyse_prefix proved, is
+// still the frame's from its declaration on where every call that goes on past it runs it first,
+// and once: no branch leads over it, forward (the declaration skipped) or back (declared again, or
+// the commands before it run once more), and none enters the body from elsewhere. A guard that
+// returns early is such a case.
 // Only the branches from and into the subroutine are looked at, so that a program of many
 // subroutines lowers in time that grows with its size.
 void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
+    if (!unit.after_prefix) return;
     const int first = unit.first->sequence;
     const int body = unit.body->sequence;
     const int last = unit.last->sequence;
@@ -377,10 +425,10 @@ void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
     }
     const auto from_body = branches.from_between(body, last);
     FrameLayout& layout = unit.sub->frames->layout;
-    for (Command* c = unit.body; c != cmdhead && c->sequence <= last; c = c->next) {
+    for (Command* c = unit.after_prefix; c != cmdhead && c->sequence <= last; c = c->next) {
         if (c->type != cMAKELOCAL) continue;
-        std::uint64_t key = key_of(name_of(c), c->args);
-        if (unit.declared[key] != 1 || unit.proven.count(key)) continue;
+        std::uint64_t key = key_of(c->name.id(), c->args);
+        if (unit.declarations(key) != 1) continue;
         const int at = c->sequence;
         bool crossed = std::any_of(from_body.begin(), from_body.end(), [&](const std::pair<int, int>& branch) {
             auto [from, to] = branch;
@@ -388,8 +436,8 @@ void Lowering::prove_later_locals(Unit& unit, const BranchIndex& branches) {
         });
         if (crossed) continue;
         int slot = static_cast<int>(layout.slots.size());
-        layout.slots.push_back({name_of(c), c->args});
-        unit.proven[key] = {slot, c};
+        layout.slots.push_back({c->name.id(), c->args});
+        unit.proven.push_back({key, slot, c});
     }
 }
 
@@ -416,7 +464,7 @@ int Lowering::emit(OperationKind kind, Command* cmd) {
     op.cmd = cmd ? cmd : lowering_;
     program_.operations.push_back(op);
     program_.stack_effects.push_back(stack_effect(kind));
-    spots_.emplace_back();
+    wheres_.emplace_back();
     side_count_.push_back(0);
     unit_of_op_.push_back(unit_);
     last_result_ = -1;
@@ -440,9 +488,9 @@ Place Lowering::resolve(const Spot& spot, const Unit* unit, std::vector<LazyPlac
             if (layout) return in_frame(layout->text_at(static_cast<int>(spot.at)));
             while (program_.texts.size() <= spot.at) program_.texts.emplace_back();
             return {reinterpret_cast<std::uintptr_t>(&program_.texts[spot.at]), ABSOLUTE};
-        case Where::LAZY_NUMBER: lazies.push_back({place_index, spot.source, SYM_NUMBER, false}); return {};
-        case Where::LAZY_TEXT: lazies.push_back({place_index, spot.source, SYM_STRING, false}); return {};
-        case Where::LAZY_ARRAY: lazies.push_back({place_index, spot.source, SYM_ARRAY, false}); return {};
+        case Where::LAZY_NUMBER: lazies.push_back({place_index, spot.source(), SYM_NUMBER, false}); return {};
+        case Where::LAZY_TEXT: lazies.push_back({place_index, spot.source(), SYM_STRING, false}); return {};
+        case Where::LAZY_ARRAY: lazies.push_back({place_index, spot.source(), SYM_ARRAY, false}); return {};
     }
     return {};
 }
@@ -511,14 +559,15 @@ void Lowering::finish() {
         program_.in_subroutine.push_back(unit->sub != nullptr);
         std::vector<LazyPlace> lazies;
         for (int p = 0; p < PLACES; ++p) {
-            Place place = resolve(spots_[i][static_cast<size_t>(p)], unit, lazies, p);
+            Place place = resolve({wheres_[i][static_cast<size_t>(p)], op.at[p]}, unit, lazies, p);
             op.at[p] = place.at;
             op.base[p] = place.base;
         }
         if (op.extra >= 0) {
             for (int p = 0; p < side_count_[i]; ++p) {
                 size_t side = static_cast<size_t>(op.extra + p);
-                program_.places[side] = resolve(side_spots_[side], unit, lazies, PLACES + p);
+                Place& place = program_.places[side];
+                place = resolve({side_wheres_[side], place.at}, unit, lazies, PLACES + p);
             }
         }
         if (lazies.empty()) continue;

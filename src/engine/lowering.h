@@ -43,12 +43,16 @@ enum class Where : std::uint8_t {
 
 struct Spot {
     Where where = Where::NOWHERE;
+    // The address, the slot or the step place; for a LAZY spot the command that names the variable.
     std::uintptr_t at = 0;
-    Command* source = nullptr;
 
     bool operator==(const Spot& other) const = default;
     bool in_frame() const;  // of a subroutine's frame: meaningful only while its call runs
+    Command* source() const { return reinterpret_cast<Command*>(at); }
 };
+
+// The variable that the command names, found at the first run.
+inline Spot lazy_spot(Where where, const Command* names) { return {where, reinterpret_cast<std::uintptr_t>(names)}; }
 
 // The kind of value an entry holds.
 enum class Value : std::uint8_t { NUMBER, TEXT, FREE, OTHER };
@@ -123,17 +127,29 @@ struct Unit {
     Command* first = nullptr;   // the USER_FUNCTION
     Command* last = nullptr;    // the END_FUNCTION
     Command* body = nullptr;    // the first command after the head
-    // The names it proves, by key (name number and type): the frame slot, and the command from
-    // which on the slot holds the name (null: from the head on).
+    // Its names by key (name number and type), in tables sorted by key once complete: a unit has
+    // few names, and a program may have many units. First how often it declares each name.
+    struct Declared {
+        std::uint64_t key;
+        int count;
+    };
+    std::vector<Declared> declared;
+    // The names it proves: the frame slot, and the command from which on the slot holds the name
+    // (null: from the head on).
     struct Proven {
+        std::uint64_t key;
         int slot;
         Command* from;
     };
-    std::unordered_map<std::uint64_t, Proven> proven;
-    // The names it declares before anything else runs, and how often it declares each name.
-    std::unordered_map<std::uint64_t, Command*> prefix_statics;
-    std::unordered_map<std::uint64_t, int> declared;
+    std::vector<Proven> proven;
+    // The statics it declares before anything else runs.
+    std::vector<std::uint64_t> prefix_statics;
+    Command* after_prefix = nullptr;  // the first command after the body's straight start, if any
     int numbers = 0, texts = 0;  // step places in use
+
+    int declarations(std::uint64_t key) const;
+    const Proven* proof(std::uint64_t key) const;
+    bool has_prefix_static(std::uint64_t key) const;
 };
 
 class Lowering {
@@ -161,20 +177,23 @@ private:
         std::span<const std::pair<int, int>> to_between(int low, int high) const;
         std::vector<std::pair<int, int>> by_from, by_to;
     };
-    // After find_joins, from its branches: the locals that analyse_prefix could not prove.
+    // After find_joins, from its branches: the locals that analyse_prefix could not prove. Then the
+    // unit's names are all known.
     void prove_later_locals(Unit& unit, const BranchIndex& branches);
     Join& join_at(const Command* c);
     Join* join_if_any(const Command* c);
     Join& new_join();
-    Unit* unit_of(const Command* c) const { return unit_by_sequence_[static_cast<size_t>(c->sequence)]; }
+    // The subroutine whose code c is part of, or the main program.
+    Unit* unit_of(const Command* c);
     // The subroutine whose USER_FUNCTION c is, or null.
-    Unit* unit_entered_at(const Command* c) const {
+    Unit* unit_entered_at(const Command* c) {
+        if (c->type != cUSER_FUNCTION) return nullptr;
         Unit* unit = unit_of(c);
         return unit->first == c ? unit : nullptr;
     }
     // combinable_jump, for a target in the same unit: a jump out of a subroutine leaves its code
     // by a jump of its own.
-    Command* jump_in_unit(const Command* c) const;
+    Command* jump_in_unit(const Command* c);
 
     // One command (lowering_commands.cpp); one that leads the run elsewhere by its own kind's name.
     void lower(Command* c);
@@ -233,7 +252,8 @@ private:
     bool continues_ending(const Command* c) const {
         return c->prev == ending_last_ && (c->type == cPOPSYMLIST || c->type == cRETVAL || c->type == cRET_FROM_FUN);
     }
-    Unit* callee_of(Command* c);
+    // The subroutine that a call with this target calls, or null.
+    Unit* callee_at(const Command* target);
 
     // Variables.
     enum class Access { LAZY, SLOT, LOOKUP };
@@ -258,6 +278,10 @@ private:
     // into their step places. In push order. Whole arrays only a call takes as they are; for any
     // other operation they are pushed, for its fallback to report.
     std::vector<Item> take(size_t n, bool arrays_stay = false);
+    // The top entry as the operand of a decision or of and/or: one on the value stack is popped into
+    // its step place; a whole array is pushed and popped, so that the pop reports it as the
+    // command would. Truths stay truths.
+    Item take_truth_operand();
     // Pushes the top n entries in order, as a routine that consumes them needs them, and drops
     // them from the symbolic stack.
     void materialize_top(size_t n);
@@ -279,6 +303,8 @@ private:
     // Operands.
     void place(int op, int i, const Item& item);
     void place(int op, int i, const Spot& spot);
+    // The spot that place i of the operation has been given.
+    Spot spot_at(int op, int i) { return {wheres_[static_cast<size_t>(op)][static_cast<size_t>(i)], this->op(op).at[i]}; }
     // A place of the operation's side table, after those it has.
     void side_place(int op, const Item& item);
     void emit_push(const Item& item);
@@ -299,19 +325,21 @@ private:
     Stack stack_;
     std::deque<Condition> conditions_;
     bool reachable_ = true;
-    std::deque<Unit> units_;
+    std::deque<Unit> units_;  // in the order of their first commands
+    std::vector<int> unit_starts_;  // the sequence numbers of those first commands
+    size_t last_unit_found_ = 0;    // by unit_of: the last unit that starts before the command
     Unit main_;
     Unit* unit_ = nullptr;
-    std::vector<Unit*> unit_by_sequence_;
     std::vector<Join*> joins_;  // by command sequence: the join at the command, if any
     std::deque<Join> join_store_;
     std::unordered_set<const Command*> shortcut_labels_;
     std::unordered_map<const Command*, std::vector<Exit>> shortcut_exits_;  // by the label they meet at
     int last_result_ = -1;  // the operation that computed the top entry into its step place
-    // Per operation while lowering: the spots of its places and its unit; the side table's spots.
-    std::vector<std::array<Spot, PLACES>> spots_;
+    // Per operation while lowering: where its places are and its unit; where the side table's are.
+    // The rest of a place's spot is kept where the place itself goes (see spot_at).
+    std::vector<std::array<Where, PLACES>> wheres_;
     std::vector<Unit*> unit_of_op_;
-    std::vector<Spot> side_spots_;
+    std::vector<Where> side_wheres_;
     std::vector<int> side_count_;  // per operation: its places in the side table
     std::vector<int> constant_cases_;  // the case branches that compare with a constant
     std::vector<bool> consumed_;  // by command sequence: lowered together with the command before

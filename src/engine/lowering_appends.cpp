@@ -33,46 +33,49 @@ bool is_plain_value_operation(OperationKind kind) {
 // a frame slot cannot be told from such a variable by its spot.
 static bool may_be_stored_variable(const Spot& spot, const Spot& into, const Command* store) {
     if (spot == into) return true;
-    if (spot.where == Where::LAZY_TEXT) return spot.source && spot.source->name == store->name;
+    if (spot.where == Where::LAZY_TEXT) return spot.source()->name == store->name;
     return spot.where == Where::SLOT_TEXT && into.where != Where::SLOT_TEXT;
 }
 
 static bool is_stored_variable(const Spot& spot, const Spot& into, const Command* store) {
     if (spot == into) return true;
-    return spot.where == Where::LAZY_TEXT && into.where == Where::LAZY_TEXT && spot.source &&
-           spot.source->name == store->name;
+    return spot.where == Where::LAZY_TEXT && into.where == Where::LAZY_TEXT && spot.source()->name == store->name;
 }
 
 void Lowering::append_in_place(int last, const Spot& into, const Command* store) {
     if (op(last).kind != oCONCAT) return;
-    const Spot chained = spots_[static_cast<size_t>(last)][1];
+    const Spot chained = spot_at(last, 1);
     if (chained.where != Where::STEP_TEXT) return;
     auto sees_variable = [&](int index) {
-        for (const Spot& spot : spots_[static_cast<size_t>(index)]) {
-            if (may_be_stored_variable(spot, into, store)) return true;
+        for (int i = 0; i < PLACES; ++i) {
+            if (may_be_stored_variable(spot_at(index, i), into, store)) return true;
         }
         const Operation& operation = op(index);
         for (int i = 0; i < side_count_[static_cast<size_t>(index)]; ++i) {
-            if (may_be_stored_variable(side_spots_[static_cast<size_t>(operation.extra + i)], into, store)) return true;
+            auto side = static_cast<size_t>(operation.extra + i);
+            if (may_be_stored_variable({side_wheres_[side], program_.places[side].at}, into, store)) return true;
         }
         return false;
     };
-    if (may_be_stored_variable(spots_[static_cast<size_t>(last)][2], into, store)) return;
+    if (may_be_stored_variable(spot_at(last, 2), into, store)) return;
     // Walk back over the chain's links (concatenations into the step place that continue it) and
     // what computes their right operands, to the link that starts from the variable.
     std::vector<int> links;
     for (int index = last - 1; index >= 0 && last - index <= LONGEST_CHAIN; --index) {
-        const auto& spots = spots_[static_cast<size_t>(index)];
-        if (op(index).kind == oCONCAT && spots[0] == chained && is_stored_variable(spots[1], into, store)) {
+        bool into_chained = spot_at(index, 0) == chained;
+        if (op(index).kind == oCONCAT && into_chained && is_stored_variable(spot_at(index, 1), into, store)) {
             // The first link: its right operand is read before anything is appended.
-            spots_[static_cast<size_t>(index)][0] = into;
-            for (int link : links) spots_[static_cast<size_t>(link)][0] = spots_[static_cast<size_t>(link)][1] = into;
-            spots_[static_cast<size_t>(last)][1] = into;
+            place(index, 0, into);
+            for (int link : links) {
+                place(link, 0, into);
+                place(link, 1, into);
+            }
+            place(last, 1, into);
             return;
         }
         if (!is_plain_value_operation(op(index).kind) || sees_variable(index)) return;
-        if (spots[0] == chained) {
-            if (op(index).kind != oCONCAT || spots[1] != chained) return;
+        if (into_chained) {
+            if (op(index).kind != oCONCAT || spot_at(index, 1) != chained) return;
             links.push_back(index);
         }
     }

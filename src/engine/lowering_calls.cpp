@@ -37,15 +37,12 @@ Item returned_item(Value value, Command* source) {
 
 }  // namespace
 
-Unit* Lowering::callee_of(Command* c) {
-    Command* target = call_target(c);
-    return target ? unit_entered_at(target) : nullptr;
-}
+Unit* Lowering::callee_at(const Command* target) { return target ? unit_entered_at(target) : nullptr; }
 
 void Lowering::lower_call(Command* c, Unit* callee) {
     bool executes = c->type == cEXECUTE || c->type == cEXECUTE2;
     bool is_call = c->type == cCALL || c->type == cQCALL;
-    const std::string& name = callee ? callee->first->text : is_call ? c->text : c->name;
+    const std::string& name = callee ? callee->first->text.str() : is_call ? c->text.str() : c->name.str();
     bool text = executes ? c->type == cEXECUTE2 : names_string(name);
     Value result = text ? Value::TEXT : Value::NUMBER;
     long start = -1;
@@ -109,11 +106,10 @@ void Lowering::lower_head(Command* c) {
     }
     // The slot of the local that c declares, or -1.
     auto declared_slot = [&](int type) {
-        if (c->name_number < 0) c->name_number = name_id(c->name);
-        auto proven = unit_->proven.find(static_cast<std::uint64_t>(c->name_number) * 4 + static_cast<std::uint64_t>(type));
-        if (proven == unit_->proven.end()) return -1;
-        bool here = proven->second.from == c || (!proven->second.from && unit_->body && c->sequence < unit_->body->sequence);
-        return here ? proven->second.slot : -1;
+        const Unit::Proven* proven = unit_->proof(static_cast<std::uint64_t>(c->name.id()) * 4 + static_cast<std::uint64_t>(type));
+        if (!proven) return -1;
+        bool here = proven->from == c || (!proven->from && unit_->body && c->sequence < unit_->body->sequence);
+        return here ? proven->slot : -1;
     };
     // A head that proves its names keeps them in the frame's list (see call_frames.h): its
     // declarations have nothing to do, numparams and the parameters only get their values.
@@ -153,7 +149,7 @@ void Lowering::lower_end(Command* c) {
                 ending_clear_ = c;
                 return;
             }
-            place(emit(oCLEAR_REFERENCES, c), 0, address_spot(&c->clear_count));
+            place(emit(oCLEAR_REFERENCES, c), 0, address_spot(c->cleared));
             return;
         case cPOPSYMLIST:
             if (ending_clear_ && c->prev == ending_clear_ && !ending_drop_) {
@@ -190,7 +186,7 @@ void Lowering::lower_end(Command* c) {
                 int op = emit(oRETURN_VALUE, c);
                 place(op, 1, value);
                 // Its value is read before the frame goes.
-                if (ends_here) place(op, 0, address_spot(&ending_clear_->jump->clear_count));
+                if (ends_here) place(op, 0, address_spot(ending_clear_->jump->cleared));
                 this->op(op).small = (value.value == Value::TEXT ? RETURNS_TEXT : 0) | (ends_here ? ENDS_CALL : 0);
                 ending_clear_ = ending_drop_ = nullptr;
             } else {
@@ -222,7 +218,7 @@ void Lowering::settle_ending() {
     Command* clear = ending_clear_;
     Command* drop = ending_drop_;
     ending_clear_ = ending_drop_ = nullptr;
-    place(emit(oCLEAR_REFERENCES, clear), 0, address_spot(&clear->jump->clear_count));
+    place(emit(oCLEAR_REFERENCES, clear), 0, address_spot(clear->jump->cleared));
     if (drop) drop_frame_keeping_value(drop);
 }
 

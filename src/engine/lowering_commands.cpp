@@ -43,7 +43,7 @@ void Lowering::lower(Command* c) {
         case cBREAK_MARK: case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
             return;
         case cPUSHDBL: push_item({Value::NUMBER, Form::CONSTANT, address_spot(&c->number), c}); return;
-        case cPUSHSTR: push_item({Value::TEXT, Form::CONSTANT, address_spot(&c->text), c}); return;
+        case cPUSHSTR: push_item({Value::TEXT, Form::CONSTANT, address_spot(&c->text.str()), c}); return;
         case cPUSHFREE: push_item({Value::FREE, Form::MARKER, {}, c}); return;
         case cPUSHDBLSYM: lower_push_variable(c, Value::NUMBER); return;
         case cPUSHSTRSYM: lower_push_variable(c, Value::TEXT); return;
@@ -117,7 +117,7 @@ void Lowering::lower(Command* c) {
             return;
         case cCLEARREFS:
             // The head's is part of taking the frame.
-            if (!c->jump && unit_->sub && unit_->sub->clear_count == &c->clear_count) return;
+            if (!c->jump && unit_->sub && unit_->sub->clear_count == c->cleared) return;
             lower_end(c);
             return;
         case cPOPSYMLIST: case cRETVAL: lower_end(c); return;
@@ -136,10 +136,10 @@ void Lowering::lower_control(Command* c) {
         case cSKIPONCE: lower_skip_once(c); return;
         case cSKIPPER: lower_flow_routine(c, true); return;
         case cFINDNOP: lower_flow_routine(c, false); return;
-        case cCALL: case cQCALL: lower_call(c, callee_of(c)); return;
+        case cCALL: case cQCALL: lower_call(c, callee_at(call_target(c))); return;
         case cEXECUTE: case cEXECUTE2: lower_call(c, nullptr); return;
         case cFUNCTION_OR_ARRAY: case cSTRINGFUNCTION_OR_ARRAY:
-            if (names_subroutine(c)) lower_call(c, callee_of(c));
+            if (names_subroutine(c)) lower_call(c, callee_at(named_call_target(c)));
             else lower_array(c, c->type == ::cSTRINGFUNCTION_OR_ARRAY ? READ_STRING : READ_NUMBER);
             return;
         case cRETURN:
@@ -166,8 +166,8 @@ void Lowering::lower_push_variable(Command* c, Value value) {
     item.value = value;
     item.form = Form::VARIABLE;
     item.source = c;
-    if (access == Access::SLOT) item.spot = {value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot), nullptr};
-    else item.spot = {value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, 0, c};
+    if (access == Access::SLOT) item.spot = {value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot)};
+    else item.spot = lazy_spot(value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, c);
     push_item(item);
 }
 
@@ -184,19 +184,19 @@ void Lowering::lower_store(Command* c, Value value) {
         return;
     }
     Spot into = access == Access::SLOT
-                    ? Spot{value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot), nullptr}
-                    : Spot{value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, 0, c};
+                    ? Spot{value == Value::TEXT ? Where::SLOT_TEXT : Where::SLOT_VALUE, static_cast<std::uintptr_t>(slot)}
+                    : lazy_spot(value == Value::TEXT ? Where::LAZY_TEXT : Where::LAZY_NUMBER, c);
     if (stack_.empty()) {
         emit_pop(into, value);
         return;
     }
     Item& stored = stack_.back();
     bool computed_last = stored.form == Form::STEP && last_result_ >= 0 && last_result_ == next_operation() - 1 &&
-                         spots_[static_cast<size_t>(last_result_)][0] == stored.spot;
+                         spot_at(last_result_, 0) == stored.spot;
     if (computed_last) {
         // The operation that computed the value writes it straight into the variable.
         if (value == Value::TEXT) append_in_place(last_result_, into, c);
-        spots_[static_cast<size_t>(last_result_)][0] = into;
+        place(last_result_, 0, into);
         stack_.pop_back();
         return;
     }
@@ -339,7 +339,7 @@ void Lowering::lower_array(Command* c, int mode) {
     int read = last_result_;
     bool reads_into = write && result.form == Form::STEP && read >= 0 && read == next_operation() - 1 &&
                       this->op(read).kind == (element == Value::TEXT ? oREAD_TEXT : oREAD_NUMBER) &&
-                      spots_[static_cast<size_t>(read)][0] == result.spot;
+                      spot_at(read, 0) == result.spot;
     int op = emit(kind, c);
     if (reads_into) this->op(read).kind = element == Value::TEXT ? oREAD_ELEMENT_TEXT : oREAD_ELEMENT;
     this->op(op).small = static_cast<std::int32_t>(indices);
@@ -364,8 +364,8 @@ void Lowering::lower_array(Command* c, int mode) {
 void Lowering::place_array(int op, Command* c) {
     int slot = -1;
     switch (access_of(c, SYM_ARRAY, slot)) {
-        case Access::SLOT: place(op, 1, Spot{Where::SLOT_SYMBOL, static_cast<std::uintptr_t>(slot), nullptr}); break;
-        case Access::LAZY: place(op, 1, Spot{Where::LAZY_ARRAY, 0, c}); break;
+        case Access::SLOT: place(op, 1, Spot{Where::SLOT_SYMBOL, static_cast<std::uintptr_t>(slot)}); break;
+        case Access::LAZY: place(op, 1, lazy_spot(Where::LAZY_ARRAY, c)); break;
         case Access::LOOKUP: break;  // no place: looked up at every run, as the command does
     }
 }

@@ -66,9 +66,7 @@ void Lowering::lower_gosub(Command* c) {
 }
 
 void Lowering::lower_decide(Command* c) {
-    need({Value::NUMBER});
-    if (stack_.back().form == Form::REAL) stack_.push_back(take(1)[0]);
-    Item truth = pop_item();
+    Item truth = take_truth_operand();
     Command* skipped = c->next;
     if (Command* target = jump_in_unit(skipped)) {
         // The jump it skips when true is where it goes when false.
@@ -159,9 +157,7 @@ void Lowering::lower_shortcut(Command* c) {
         lower_flow_routine(c, false);
         return;
     }
-    need({Value::NUMBER});
-    if (stack_.back().form == Form::REAL) stack_.push_back(take(1)[0]);
-    Item left = pop_item();
+    Item left = take_truth_operand();
     // and: taken where the left operand is false; or: where it is true. Either decides.
     shortcut_exits_[meeting] = branch_on(left, c->type == cORSHORT, true);
     consumed_[static_cast<size_t>(c->next->sequence)] = true;
@@ -171,9 +167,7 @@ void Lowering::lower_shortcut_end(Command* label) {
     Command* combine = label->next;
     auto exits = shortcut_exits_.find(label);
     VEK_CHECK(exits != shortcut_exits_.end());
-    need({Value::NUMBER});
-    if (stack_.back().form == Form::REAL) stack_.push_back(take(1)[0]);
-    Item tail = pop_item();
+    Item tail = take_truth_operand();
     Condition& condition = push_condition(Condition::LOGIC, {}, combine);
     condition.is_and = combine->type == cAND;
     condition.exits = std::move(exits->second);

@@ -66,7 +66,7 @@ Condition& Lowering::push_condition(Condition::Shape shape, std::vector<Item> op
 Spot Lowering::step_spot(Value value, size_t position) {
     int& count = value == Value::TEXT ? unit_->texts : unit_->numbers;
     count = std::max(count, static_cast<int>(position) + 1);
-    return {step_where(value), position, nullptr};
+    return {step_where(value), position};
 }
 
 Item Lowering::step_item_at(Value value, size_t position) {
@@ -82,9 +82,12 @@ Spot Lowering::constant(double value) {
     return address_spot(&program_.constants.back());
 }
 
-Spot address_spot(const void* address) { return {Where::ADDRESS, reinterpret_cast<std::uintptr_t>(address), nullptr}; }
+Spot address_spot(const void* address) { return {Where::ADDRESS, reinterpret_cast<std::uintptr_t>(address)}; }
 
-void Lowering::place(int index, int i, const Spot& spot) { spots_[static_cast<size_t>(index)][static_cast<size_t>(i)] = spot; }
+void Lowering::place(int index, int i, const Spot& spot) {
+    wheres_[static_cast<size_t>(index)][static_cast<size_t>(i)] = spot.where;
+    op(index).at[i] = spot.at;
+}
 
 void Lowering::place(int index, int i, const Item& item) {
     VEK_CHECK(item.form != Form::REAL && item.form != Form::CONDITION && item.form != Form::MARKER);
@@ -95,8 +98,8 @@ void Lowering::side_place(int index, const Item& item) {
     VEK_CHECK(item.form != Form::REAL && item.form != Form::CONDITION && item.form != Form::MARKER);
     Operation& operation = op(index);
     if (side_count_[static_cast<size_t>(index)]++ == 0) operation.extra = static_cast<std::int32_t>(program_.places.size());
-    side_spots_.push_back(item.spot);
-    program_.places.emplace_back();
+    side_wheres_.push_back(item.spot.where);
+    program_.places.push_back({item.spot.at, ABSOLUTE});
 }
 
 void Lowering::emit_push(const Item& item) {
@@ -190,6 +193,13 @@ std::vector<Item> Lowering::take(size_t n, bool arrays_stay) {
     std::vector<Item> taken(stack_.begin() + static_cast<std::ptrdiff_t>(first), stack_.end());
     stack_.resize(first);
     return taken;
+}
+
+Item Lowering::take_truth_operand() {
+    need({Value::NUMBER});
+    Form form = stack_.back().form;
+    if (form == Form::REAL || form == Form::ARRAY) stack_.push_back(take(1)[0]);
+    return pop_item();
 }
 
 void Lowering::materialize_top(size_t n) {
@@ -496,7 +506,8 @@ void Lowering::arrive(Join& join) {
     join.operation = next_operation();
     for (int jump : to_start) op(jump).target = join.operation;
     join.placed = true;
-    join.pending.clear();
+    // Later branches to it convert to its shape: what reached it before is not needed again.
+    join.pending = {};
     stack_ = join.shape;
     reachable_ = true;
 }

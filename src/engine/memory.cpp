@@ -31,32 +31,31 @@ bool reporting_out_of_memory = false;
     std::abort();  // a fatal report does not return
 }
 
-[[noreturn]] void allocation_failed(std::size_t size) {
+}  // namespace
+
+void out_of_memory(std::size_t size) {
     if (on_interpreter_thread) report_out_of_memory(size);
     throw std::bad_alloc();
 }
 
-}  // namespace
+void* huge_page_block(std::size_t size) {
+    std::size_t bytes = (size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* block = std::aligned_alloc(HUGE_PAGE, bytes);
+    if (!block) out_of_memory(bytes);
+    static_cast<void>(madvise(block, bytes, MADV_HUGEPAGE));
+    return block;
+}
 
 void* zeroed_block(std::size_t count, std::size_t size) {
     if (count == 0) count = 1;
     if (void* block = std::calloc(count, size)) return block;
-    allocation_failed(count * size);
-}
-
-void* lasting_block(std::size_t bytes) {
-    bool huge = bytes >= HUGE_PAGE_BYTES && bytes % HUGE_PAGE_BYTES == 0;
-    void* block = huge ? std::aligned_alloc(HUGE_PAGE_BYTES, bytes) : std::malloc(bytes);
-    if (!block) allocation_failed(bytes);
-    // Only advice: where the system has no huge pages to give, the block is made of small ones.
-    if (huge) madvise(block, bytes, MADV_HUGEPAGE);
-    return block;
+    out_of_memory(count * size);
 }
 
 void* operator new(std::size_t size) {
     if (size == 0) size = 1;
     if (void* block = std::malloc(size)) return block;
-    allocation_failed(size);
+    out_of_memory(size);
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

@@ -4,19 +4,21 @@
 #include <cstdlib>
 #include <utility>
 
+// The failure to get `size` bytes: on the interpreter's thread the fatal report, elsewhere
+// std::bad_alloc.
+[[noreturn]] void out_of_memory(std::size_t size);
+
+// Blocks of this size and more can come as huge pages, which the system backs with one page fault
+// each instead of one for every 4 KB.
+constexpr std::size_t HUGE_PAGE = 2 << 20;
+
+// At least `size` bytes, given back with free: a whole number of huge pages, aligned and advised
+// as such. Only advice: where the system has no huge pages, the block takes small ones.
+void* huge_page_block(std::size_t size);
+
 // count * size bytes of zeroes from the system, reported as operator new reports when they are not
 // there. Large blocks come as pages that cost nothing until they are touched.
 void* zeroed_block(std::size_t count, std::size_t size);
-
-// The size of the huge pages that lasting blocks ask for.
-inline constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
-
-// bytes for a block that is filled as soon as it is made and kept for a long time, given back with
-// std::free; reported as operator new reports when they are not there. A block of whole huge pages
-// is aligned to them and the system is asked to back it with them: filling it then costs one page
-// fault for every huge page instead of one for every small page, which is most of the time a large
-// program takes to build its commands.
-void* lasting_block(std::size_t bytes);
 
 // An allocator whose elements start as all-zero bits: a container of them made at a size (resize,
 // the size constructor) writes nothing, so an array of numbers that a program uses in part takes

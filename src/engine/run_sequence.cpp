@@ -314,6 +314,7 @@ void compile_main_program() {
     reset_compiler();
     open_main(interactive ? nullptr : &program_text, main_file_name);
     if (yyparse() != 0 && errorlevel > ERROR) error(ERROR, "Couldn't parse program");
+    forget_kept_texts();
     if (errorlevel > ERROR) create_docu_array();
     add_command(cEND);
 }

@@ -68,8 +68,6 @@ Symbol* append_symbol(SymbolList* list, int id, int type) {
     return s;
 }
 
-const std::string& name_of(int id) { return *names[static_cast<size_t>(id)]; }
-
 void report_removal(const Symbol* symbol) {
     const char* name = name_of(symbol->id).c_str();
     if (symbol->link) error(DEBUG, format("removing linked symbol '%s'", name));
@@ -79,6 +77,8 @@ void report_removal(const Symbol* symbol) {
 }
 
 }  // namespace
+
+const std::string& name_of(int id) { return *names[static_cast<size_t>(id)]; }
 
 int name_id(const std::string& name) {
     auto found = name_ids.try_emplace(name, static_cast<int>(name_ids.size()));

@@ -35,6 +35,8 @@ extern SymbolList* symhead;
 
 // Every name gets a number the first time it is looked up; equal names, equal numbers.
 int name_id(const std::string& name);
+// The name of a number that name_id gave.
+const std::string& name_of(int id);
 const std::string& symbol_name(const Symbol* symbol);
 
 Symbol* get_sym(const std::string& name, int type, int mode);

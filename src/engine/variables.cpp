@@ -1,9 +1,12 @@
 // Pushing constants and reading and writing variables; each command caches the symbol it found.
+#include "engine/variables.h"
+
+#include <deque>
+
 #include "engine/command.h"
 #include "engine/diagnostics.h"
 #include "engine/stack.h"
 #include "engine/symbols.h"
-#include "engine/variables.h"
 #include "frontend/library.h"
 
 namespace {
@@ -54,7 +57,7 @@ bool local_is_new(Command* cmd) {
 
 void makelocal(Command* cmd) {
     if (!local_is_new(cmd)) return;
-    Symbol* local = create_local_symbol(cmd->name_number, cmd->args);
+    Symbol* local = create_local_symbol(cmd->name.id(), cmd->args);
     // A parameter's value is stored next: that command would find just this symbol, so it need not
     // look (unless the lookup is to be traced).
     Command* store = cmd->next;
@@ -76,7 +79,7 @@ void makestatic(Command* cmd) {
 void clearrefs(Command* cmd) {
     // The closing commands of a subroutine point back to its head, whose chain covers the body.
     Command* head = cmd->jump ? cmd->jump : cmd;
-    ++head->clear_count;
+    ++*head->cleared;
     if (infolevel >= DEBUG) {
         int count = 0;
         for (Command* c = head->nextref; c; c = c->nextref) ++count;
@@ -85,8 +88,11 @@ void clearrefs(Command* cmd) {
 }
 
 void link_references(Command* first) {
+    // The heads' counts, where they stay for the whole run.
+    static std::deque<std::uint64_t> clear_counts;
     for (Command* head = first; head != cmdhead; head = head->next) {
         if (head->type != cCLEARREFS || head->jump) continue;
-        for (Command* c = head->nextref; c; c = c->nextref) c->cleared = &head->clear_count;
+        head->cleared = &clear_counts.emplace_back(0);
+        for (Command* c = head->nextref; c; c = c->nextref) c->cleared = head->cleared;
     }
 }

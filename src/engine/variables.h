@@ -3,10 +3,9 @@
 #include "engine/command.h"
 #include "engine/symbols.h"
 
-// Looks up the command's name, numbering it once.
+// Looks up the command's name.
 inline Symbol* command_symbol(Command* cmd, int type, int mode) {
-    if (cmd->name_number < 0) cmd->name_number = name_id(cmd->name);
-    return get_sym(cmd->name_number, cmd->name, type, mode);
+    return get_sym(cmd->name.id(), cmd->name, type, mode);
 }
 
 [[gnu::always_inline]] inline bool symbol_cached(const Command* cmd) { return cmd->symbol_cleared == *cmd->cleared; }

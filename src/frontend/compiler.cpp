@@ -244,6 +244,7 @@ void compile() {
     std::string text = pop(stSTRING)->text;
     open_string(text);
     yyparse();
+    forget_kept_texts();
     add_command(cEND);
     link_run_path();
 }

@@ -1099,9 +1099,3 @@ int yyreport_syntax_error(const yypcontext_t* context) {
     return 0;
 }
 
-char* keep_text(const std::string& text) {
-    // Names live in a deque so earlier ones keep their addresses.
-    static std::deque<std::string> pool;
-    pool.push_back(text);
-    return pool.back().data();
-}

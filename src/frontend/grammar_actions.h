@@ -18,9 +18,6 @@
 #include "frontend/parse_hints.h"
 #include "frontend/scanner.h"
 
-// Names handed between rules stay valid for the whole compilation.
-char* keep_text(const std::string& text);
-
 // A variable, array or subroutine name qualified with the library being compiled.
 inline char* qualified(const char* name) { return keep_text(dotify(name, false)); }
 

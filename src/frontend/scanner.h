@@ -20,6 +20,11 @@ void scan_main_stdin();
 void open_string(const std::string& text);
 // Pushes a library's text as the new innermost buffer.
 void scan_library_text(const std::string& text, int depth);
+// Texts that the scanner and the parser's rules hand between rules (names, digits, string literals,
+// docu lines) stay valid until the compilation has ended, when the compiler forgets them: the
+// commands keep copies of their own.
+char* keep_text(std::string_view text);
+void forget_kept_texts();
 // Where the current token starts in the text of the active buffer.
 std::size_t token_offset();
 // The text of the last token, for syntax error reports.
