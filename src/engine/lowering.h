@@ -233,6 +233,9 @@ private:
     void lower_switch_mark(Command* c);
     void take_switch_value(KeptSwitch& kept);
     void lower_next_case(Command* c);
+    // A negated number constant that a kept switch's case compares with is a constant too, for its
+    // compare and its table; false for any other negation.
+    bool lower_case_negation(Command* c);
     void lower_case_compare(Command* c);
     void lower_kept_case(Command* c, const KeptSwitch& kept);
     void lower_clean_switch(Command* c);

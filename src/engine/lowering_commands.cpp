@@ -60,6 +60,7 @@ void Lowering::lower(Command* c) {
         case cDBLDIV: lower_binary(c, oDIVIDE); return;
         case cDBLPOW: lower_binary(c, oPOWER); return;
         case cNEGATE:
+            if (lower_case_negation(c)) return;
             need({Value::NUMBER});
             emit_computed(oNEGATE, c, Value::NUMBER, take(1));
             return;

@@ -180,6 +180,13 @@ void Lowering::lower_next_case(Command* c) {
     if ((constant->type == cPUSHSTR) == (kept->kind == Value::TEXT)) jump_to(join_at(fall_through_body(c)), c);
 }
 
+bool Lowering::lower_case_negation(Command* c) {
+    bool of_case = c->next->type == cSWITCH_COMPARE && c->prev->type == cPUSHDBL && kept_switch(c);
+    if (!of_case || stack_.empty() || stack_.back().form != Form::CONSTANT || stack_.back().source != c->prev) return false;
+    stack_.back().spot = constant(-c->prev->number);
+    return true;
+}
+
 void Lowering::lower_case_compare(Command* c) {
     if (KeptSwitch* kept = kept_switch(c)) {
         lower_kept_case(c, *kept);
