@@ -141,8 +141,8 @@ struct Unit {
 
 // A switch whose value the lowering may keep in a place of its own, with no mark on the value
 // stack: nothing can enter it but from its top, nor leave it but by its end, a break, a continue,
-// a return or an error, and every case compares with a constant, so that falling into a case goes
-// straight to its body.
+// a return or an error, and every case that the run can fall into compares with a constant, so
+// that falling into it goes straight to its body (the others may compare with a variable).
 struct KeptSwitch {
     Command* mark = nullptr;       // its PUSH_SWITCH_MARK
     Command* value_end = nullptr;  // the first case's break mark, where the value is complete

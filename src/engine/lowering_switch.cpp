@@ -29,6 +29,26 @@ const Command* case_constant(const Command* compare) {
     return constant && value->prev->type == cBREAK_HERE ? value : nullptr;
 }
 
+// Whether the run can fall into the case of this compare from the case before it: it is not the
+// first case, and the body before it does not end by leaving.
+bool may_fall_into(const Command* compare, const Command* value) {
+    const Command* before = value->prev->prev->prev;  // the BREAK_HERE, the break mark, then the end of the case before
+    if (before->type != cNEXT_CASE || before->switch_id != compare->switch_id) return false;
+    switch (before->prev->type) {
+        case cBREAK: case cCONTINUE: case cRETURN: case cRET_FROM_FUN: case cEND: case cEXIT: return false;
+        default: return true;
+    }
+}
+
+// Whether a case's value is one the lowering knows without running it: a constant, or a variable
+// where the run cannot fall into the case, which then always compares.
+bool known_case(const Command* compare) {
+    if (case_constant(compare)) return true;
+    const Command* value = compare->prev;
+    bool variable = value->type == cPUSHDBLSYM || value->type == cPUSHSTRSYM;
+    return variable && value->prev->type == cBREAK_HERE && !may_fall_into(compare, value);
+}
+
 // The first command of a case's body: after its compare come the decision, the jump to the next
 // case when it fails, and the break mark where the body starts.
 Command* case_body(const Command* compare) {
@@ -41,8 +61,8 @@ Command* case_body(const Command* compare) {
 
 // Whether the switch from its mark to its end may keep its value in a place: no label anything
 // could jump to, no subroutine defined in it, no gosub, whose code could run the switch again or
-// reach its cases from outside, and only constants for its cases. Gives the break mark where its
-// value is complete.
+// reach its cases from outside, and only known values for its cases. Gives the break mark where
+// its value is complete.
 Command* keepable_switch(Command* mark, const Command* end) {
     int id = mark->switch_id;
     Command* value_end = nullptr;
@@ -53,7 +73,7 @@ Command* keepable_switch(Command* mark, const Command* end) {
                 break;
             case cUSER_FUNCTION: case cSUBLINK: case cEND_FUNCTION: case cGOSUB: case cQGOSUB: return nullptr;
             case cSWITCH_COMPARE:
-                if (c->switch_id == id && (!case_constant(c) || !case_body(c))) return nullptr;
+                if (c->switch_id == id && (!known_case(c) || !case_body(c))) return nullptr;
                 break;
             case cBREAK_MARK:
                 if (c->switch_id == id && !value_end && c->tag == CASE_START_TAG) value_end = c;
