@@ -25,7 +25,7 @@ bool is_compiler_label(const Command* c) { return c->text.compare(0, 3, "***") =
 const Command* case_constant(const Command* compare) {
     const Command* value = compare->prev;
     if (value->type == cNEGATE) value = value->prev;
-    bool constant = value->type == cPUSHSTR || (value->type == cPUSHDBL && (value == compare->prev || value->next->type == cNEGATE));
+    bool constant = value->type == cPUSHDBL || (value->type == cPUSHSTR && value == compare->prev);
     return constant && value->prev->type == cBREAK_HERE ? value : nullptr;
 }
 
