@@ -9,13 +9,32 @@ namespace {
 
 // Fewer cases than this compare one by one as fast as a lookup.
 constexpr size_t FEWEST_CASES = 3;
+// Up to this many cases a lookup compares them one by one (see CaseTable).
+constexpr size_t MOST_COMPARED = 8;
 // Whole numbers go into a dense table while it has at most this many slots per case, plus a few.
 constexpr double DENSE_SLOTS_PER_CASE = 4;
 constexpr double DENSE_SLACK = 16;
 
-bool is_case_branch(OperationKind kind) { return kind == oCASE_BRANCH || kind == oCASE_BRANCH_TEXT; }
+// The table operation for a chain of case branches of a kind; oROUTINE for another kind.
+OperationKind table_of(OperationKind case_branch) {
+    switch (case_branch) {
+        case oCASE_BRANCH: return oCASE_TABLE;
+        case oCASE_BRANCH_TEXT: return oCASE_TABLE_TEXT;
+        case oBRANCH_UNLESS_EQUAL: return oSWITCH_TABLE;  // of a kept switch, with its value in place 2
+        case oBRANCH_UNLESS_TEXTS: return oSWITCH_TABLE_TEXT;
+        default: return oROUTINE;
+    }
+}
+
+bool compares_texts(OperationKind case_branch) { return case_branch == oCASE_BRANCH_TEXT || case_branch == oBRANCH_UNLESS_TEXTS; }
+
+bool same_place(const Operation& a, const Operation& b, int place) { return a.at[place] == b.at[place] && a.base[place] == b.base[place]; }
 
 void fill_numbers(CaseTable& table, const std::vector<std::pair<double, int>>& cases) {
+    if (cases.size() <= MOST_COMPARED) {
+        table.few = cases;
+        return;
+    }
     double low = cases.front().first, high = low;
     bool whole = true;
     for (const auto& [value, body] : cases) {
@@ -48,6 +67,10 @@ int CaseTable::target_of_sorted(double value) const {
 }
 
 int CaseTable::target_of(const std::string& value) const {
+    for (const auto& [case_text, target] : few_texts) {
+        if (case_text == value) return target;
+    }
+    if (texts.empty()) return otherwise;
     auto found = texts.find(value);
     return found == texts.end() ? otherwise : found->second;
 }
@@ -57,11 +80,11 @@ void find_case_tables(std::vector<Operation>& operations, const std::vector<bool
     std::vector<bool> in_chain(operations.size(), false);
     for (size_t head = 0; head < operations.size(); ++head) {
         OperationKind kind = operations[head].kind;
-        if (!is_case_branch(kind) || in_chain[head] || !constant_case[head]) continue;
-        // The cases a value that matches none of them passes, one after the other.
+        if (table_of(kind) == oROUTINE || in_chain[head] || !constant_case[head]) continue;
+        // The cases a value that matches none of them passes, one after the other, all of one switch.
         std::vector<size_t> chain;
         size_t at = head;
-        while (operations[at].kind == kind && constant_case[at] && !in_chain[at]) {
+        while (operations[at].kind == kind && constant_case[at] && !in_chain[at] && same_place(operations[at], operations[head], 2)) {
             chain.push_back(at);
             in_chain[at] = true;
             at = static_cast<size_t>(operations[at].target);
@@ -69,17 +92,19 @@ void find_case_tables(std::vector<Operation>& operations, const std::vector<bool
         if (chain.size() < FEWEST_CASES) continue;
         CaseTable table;
         table.otherwise = operations[chain.back()].target;
-        if (kind == oCASE_BRANCH_TEXT) {
+        if (compares_texts(kind)) {
             for (size_t c : chain) {
                 const auto* value = reinterpret_cast<const std::string*>(operations[c].at[1]);
-                table.texts.emplace(*value, static_cast<int>(c) + 1);  // the first case of a value stays
+                // The first case of a value is the one that matches it.
+                if (chain.size() <= MOST_COMPARED) table.few_texts.emplace_back(*value, static_cast<int>(c) + 1);
+                else table.texts.emplace(*value, static_cast<int>(c) + 1);
             }
         } else {
             std::vector<std::pair<double, int>> cases;
             for (size_t c : chain) cases.emplace_back(*reinterpret_cast<const double*>(operations[c].at[1]), static_cast<int>(c) + 1);
             fill_numbers(table, cases);
         }
-        operations[head].kind = kind == oCASE_BRANCH_TEXT ? oCASE_TABLE_TEXT : oCASE_TABLE;
+        operations[head].kind = table_of(kind);
         operations[head].small = static_cast<std::int32_t>(tables.size());
         tables.push_back(std::move(table));
     }

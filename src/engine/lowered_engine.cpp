@@ -246,6 +246,17 @@ bool case_by_command(const Operation* op, std::uintptr_t frame) {
     return pop(stNUMBER)->value != 0;
 }
 
+// A switch value that only the stack holds, on its top: the switch runs with its mark under it.
+[[gnu::cold]] void push_switch_mark_under_value() {
+    StackEntry* value = pop(stSTRING_OR_NUMBER);
+    bool is_text = value->kind == stSTRING;
+    std::string text = std::move(value->text);
+    double number = value->value;
+    push()->kind = stSWITCH_MARK;  // as push_switch_mark, which stays inlined where it is hot
+    if (is_text) push_string(text);
+    else push_number(number);
+}
+
 // Whether a case's value matches the switch's value, the entry under the top: once a case has
 // matched (next_case has marked the switch's value), every later case matches, which is the fall
 // through; a case of the other kind than the switch's is its command's to report.
@@ -684,7 +695,10 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 continue;
             }
 
+            case oSWITCH_TABLE: VEK_JUMP(program.case_tables[static_cast<size_t>(op->small)].target_of(number(2)));
+            case oSWITCH_TABLE_TEXT: VEK_JUMP(program.case_tables[static_cast<size_t>(op->small)].target_of(text(2)));
             case oPUSH_SWITCH_MARK: push_switch_mark(); ++op; continue;
+            case oSWITCH_MARK_UNDER: push_switch_mark_under_value(); ++op; continue;
             case oNEXT_CASE: next_case(); ++op; continue;
             case oEND_SWITCH: clean_switch_entries(0, false); ++op; continue;
 

@@ -38,7 +38,8 @@ int variable_type(const Command* c) {
 
 bool Spot::in_frame() const {
     return where == Where::SLOT_VALUE || where == Where::SLOT_TEXT || where == Where::SLOT_SYMBOL ||
-           where == Where::STEP_NUMBER || where == Where::STEP_TEXT;
+           where == Where::STEP_NUMBER || where == Where::STEP_TEXT || where == Where::SWITCH_NUMBER ||
+           where == Where::SWITCH_TEXT;
 }
 
 bool ends_straight_run(const Command* c) {
@@ -54,6 +55,7 @@ void Lowering::run() {
     }
     joins_.assign(static_cast<size_t>(commandcount) + 1, nullptr);
     find_units();
+    find_kept_switches();
     {
         std::vector<std::pair<int, int>> branches;
         find_joins(branches);
@@ -314,6 +316,11 @@ Join* Lowering::join_if_any(const Command* c) {
 
 void Lowering::each_branch(const std::function<void(Branch, Command*, Command*)>& visit) {
     for (Command* c = cmdroot; c != cmdhead; c = c->next) {
+        if (c->type == cNEXT_CASE && kept_switch(c)) {
+            // Falling into the next case of a kept switch goes straight to its body.
+            if (Command* body = fall_through_body(c)) visit(Branch::JUMP, c, body);
+            continue;
+        }
         if (command_control[static_cast<size_t>(c->type)] == CommandControl::ON) continue;
         using enum ControlCommand;
         switch (static_cast<ControlCommand>(c->type)) {
@@ -488,6 +495,11 @@ Place Lowering::resolve(const Spot& spot, const Unit* unit, std::vector<LazyPlac
             if (layout) return in_frame(layout->text_at(static_cast<int>(spot.at)));
             while (program_.texts.size() <= spot.at) program_.texts.emplace_back();
             return {reinterpret_cast<std::uintptr_t>(&program_.texts[spot.at]), ABSOLUTE};
+        // The values of kept switches follow the step places.
+        case Where::SWITCH_NUMBER:
+            return resolve({Where::STEP_NUMBER, static_cast<std::uintptr_t>(unit->numbers) + spot.at}, unit, lazies, place_index);
+        case Where::SWITCH_TEXT:
+            return resolve({Where::STEP_TEXT, static_cast<std::uintptr_t>(unit->texts) + spot.at}, unit, lazies, place_index);
         case Where::LAZY_NUMBER: lazies.push_back({place_index, spot.source(), SYM_NUMBER, false}); return {};
         case Where::LAZY_TEXT: lazies.push_back({place_index, spot.source(), SYM_STRING, false}); return {};
         case Where::LAZY_ARRAY: lazies.push_back({place_index, spot.source(), SYM_ARRAY, false}); return {};
@@ -549,8 +561,8 @@ void Lowering::finish() {
     find_for_loops();
     for (Unit& unit : units_) {
         FrameLayout& layout = unit.sub->frames->layout;
-        layout.numbers = unit.numbers;
-        layout.texts = unit.texts;
+        layout.numbers = unit.numbers + unit.switch_numbers;
+        layout.texts = unit.texts + unit.switch_texts;
         layout.finish();
     }
     for (size_t i = 0; i < program_.operations.size(); ++i) {

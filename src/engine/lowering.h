@@ -39,6 +39,8 @@ enum class Where : std::uint8_t {
     LAZY_NUMBER,  // the numeric variable that `source` names, found at the first run
     LAZY_TEXT,    // the string variable that `source` names
     LAZY_ARRAY,   // the array that `source` names
+    SWITCH_NUMBER,  // the numeric value of the switch `at` levels deep that keeps it in a place
+    SWITCH_TEXT,    // its text, for a switch over texts
 };
 
 struct Spot {
@@ -146,10 +148,24 @@ struct Unit {
     std::vector<std::uint64_t> prefix_statics;
     Command* after_prefix = nullptr;  // the first command after the body's straight start, if any
     int numbers = 0, texts = 0;  // step places in use
+    int switch_numbers = 0, switch_texts = 0;  // places of switch values, after the step places
 
     int declarations(std::uint64_t key) const;
     const Proven* proof(std::uint64_t key) const;
     bool has_prefix_static(std::uint64_t key) const;
+};
+
+// A switch whose value the lowering may keep in a place of its own, with no mark on the value
+// stack: nothing can enter it but from its top, nor leave it but by its end, a break, a continue,
+// a return or an error, and every case that the run can fall into compares with a constant, so
+// that falling into it goes straight to its body (the others may compare with a variable).
+struct KeptSwitch {
+    Command* mark = nullptr;       // its PUSH_SWITCH_MARK
+    Command* value_end = nullptr;  // the first case's break mark, where the value is complete
+    int depth = 0;                 // among the kept switches around it
+    bool kept = false;             // false too where only the value stack knows the value
+    bool taken = false;            // its value is in its place
+    Value kind = Value::NUMBER;
 };
 
 class Lowering {
@@ -229,7 +245,21 @@ private:
     void lower_for_start(Command* c);
     void lower_for_increment(Command* c);
     void lower_for_check(Command* c);
+    // Switches (lowering_switch.cpp).
+    void find_kept_switches();
+    KeptSwitch* kept_switch(const Command* c);  // of the switch c belongs to, when it is kept
+    // How many of the innermost `switches` around c have their mark on the value stack.
+    int switches_with_marks(const Command* c, int switches) const;
+    // The place of a kept switch's value of that kind.
+    Spot switch_spot(const KeptSwitch& kept, Value kind);
+    void lower_switch_mark(Command* c);
+    void take_switch_value(KeptSwitch& kept);
+    void lower_next_case(Command* c);
+    // A negated number constant that a kept switch's case compares with is a constant too, for its
+    // compare and its table; false for any other negation.
+    bool lower_case_negation(Command* c);
     void lower_case_compare(Command* c);
+    void lower_kept_case(Command* c, const KeptSwitch& kept);
     void lower_clean_switch(Command* c);
     void lower_continue(Command* c);
     // Emits the branches for the truth of the condition entry `item`, taken when it is `sense`,
@@ -289,6 +319,10 @@ private:
     // Pushes every entry, as flush does, but keeps knowing them: entries on the value stack, each
     // with the command it came from.
     void push_all();
+    // Whether the last operation emitted computed the top entry into its step place.
+    bool top_computed_last();
+    // Moves the top entry into `into`: the operation that computed it writes it there, if it can.
+    void store_top(const Spot& into);
     void before_store(const Command* store);
     // Before a call: the entries below `below` that the call may change get their values copied.
     void before_call(size_t below = SIZE_MAX);
@@ -343,6 +377,8 @@ private:
     std::vector<int> side_count_;  // per operation: its places in the side table
     std::vector<int> constant_cases_;  // the case branches that compare with a constant
     std::vector<bool> consumed_;  // by command sequence: lowered together with the command before
+    std::vector<KeptSwitch> kept_switches_;  // by switch id
+    std::vector<int> enclosing_switch_;      // by switch id: the switch around it, 0 for none
     Command* lowering_ = nullptr;  // the command being lowered
     Command* ending_clear_ = nullptr;  // the end of a call that waits: its CLEARREFS and POPSYMLIST
     Command* ending_drop_ = nullptr;
@@ -365,5 +401,12 @@ Command* combinable_jump(const Command* c);
 // The label where an and or an or meets its right operand, when the jump after the shortcut leads
 // straight there; null otherwise.
 Command* shortcut_meeting(const Command* shortcut);
+// The string comparison command of a truth of two texts: a case's compare tests for equality.
+inline int text_comparison(const Command* compare) { return compare->type == cSWITCH_COMPARE ? cSTREQ : compare->type; }
+// The body of the case after a NEXT_CASE, when that case compares with a constant: where falling
+// into it goes, as the case matches whatever its value.
+Command* fall_through_body(const Command* next_case);
+// Its constant: a PUSHDBL or PUSHSTR.
+const Command* fall_through_constant(const Command* next_case);
 
 }  // namespace lowering

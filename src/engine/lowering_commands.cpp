@@ -40,7 +40,11 @@ void Lowering::lower(Command* c) {
             if (shortcut_labels_.count(c)) lower_shortcut_end(c);
             return;
         case cSUBLINK: case cNOP: case cBREAK_HERE: case cCONTINUE_HERE: case cCONTINUE_CORRECTION:
-        case cBREAK_MARK: case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
+        case cUSER_FUNCTION: case cEND_FUNCTION: case cDOCU: case cDATA:
+            return;
+        case cBREAK_MARK:
+            // Before the first case of a kept switch: its value goes to its place.
+            if (KeptSwitch* kept = kept_switch(c); kept && kept->value_end == c) take_switch_value(*kept);
             return;
         case cPUSHDBL: push_item({Value::NUMBER, Form::CONSTANT, address_spot(&c->number), c}); return;
         case cPUSHSTR: push_item({Value::TEXT, Form::CONSTANT, address_spot(&c->text.str()), c}); return;
@@ -56,6 +60,7 @@ void Lowering::lower(Command* c) {
         case cDBLDIV: lower_binary(c, oDIVIDE); return;
         case cDBLPOW: lower_binary(c, oPOWER); return;
         case cNEGATE:
+            if (lower_case_negation(c)) return;
             need({Value::NUMBER});
             emit_computed(oNEGATE, c, Value::NUMBER, take(1));
             return;
@@ -86,8 +91,8 @@ void Lowering::lower(Command* c) {
         case cFORINCREMENT: lower_for_increment(c); return;
         case cFORCHECK: lower_for_check(c); return;
         case cSWITCH_COMPARE: lower_case_compare(c); return;
-        case cPUSH_SWITCH_MARK: lower_known_routine(c, 0, {Value::OTHER}, oPUSH_SWITCH_MARK); return;
-        case cNEXT_CASE: lower_known_routine(c, 1, {Value::OTHER}, oNEXT_CASE); return;
+        case cPUSH_SWITCH_MARK: lower_switch_mark(c); return;
+        case cNEXT_CASE: lower_next_case(c); return;
         case cRESTORE: case cQRESTORE:
             flush();
             emit(oRESTORE, c);
@@ -190,21 +195,8 @@ void Lowering::lower_store(Command* c, Value value) {
         emit_pop(into, value);
         return;
     }
-    Item& stored = stack_.back();
-    bool computed_last = stored.form == Form::STEP && last_result_ >= 0 && last_result_ == next_operation() - 1 &&
-                         spot_at(last_result_, 0) == stored.spot;
-    if (computed_last) {
-        // The operation that computed the value writes it straight into the variable.
-        if (value == Value::TEXT) append_in_place(last_result_, into, c);
-        place(last_result_, 0, into);
-        stack_.pop_back();
-        return;
-    }
-    if (stored.form == Form::CONDITION && conditions_[static_cast<size_t>(stored.condition)].shape == Condition::LOGIC) {
-        realize(stack_.size() - 1);
-    }
-    emit_move(into, stack_.back());
-    stack_.pop_back();
+    if (value == Value::TEXT && top_computed_last()) append_in_place(last_result_, into, c);
+    store_top(into);
 }
 
 void Lowering::lower_drop(Command* c) {

@@ -1,5 +1,5 @@
 // Lowering the commands that change the flow: jumps, gosub, decisions on truths (comparisons, and,
-// or, not, the for loop's test, a case), and the switch statement's entries.
+// or, not, the for loop's test, a case). The switch statement is lowering_switch.cpp's.
 
 #include "engine/engine_checks.h"
 #include "engine/jump_targets.h"
@@ -22,8 +22,6 @@ OperationKind compare_branch(OperationKind compare, bool sense) {
     }
 }
 
-bool is_switch_mark(const Item& item) { return item.form == Form::REAL && item.source && item.source->type == cPUSH_SWITCH_MARK; }
-
 }  // namespace
 
 void Lowering::lower_jump(Command* c) {
@@ -33,24 +31,6 @@ void Lowering::lower_jump(Command* c) {
     }
     // A goto the program may not make, or a break with nowhere to go: its routine reports it.
     lower_flow_routine(c, false);
-}
-
-void Lowering::lower_continue(Command* c) {
-    int switches = 0;
-    Command* target = continue_target(c, switches);
-    if (!target) {
-        lower_flow_routine(c, false);
-        return;
-    }
-    if (switches > 0) {
-        // The values and marks of the switches it leaves go first; they are the last entries.
-        op(emit(oLEAVE_SWITCHES, c)).small = switches;
-        for (int left = 0; left < switches && !stack_.empty();) {
-            if (is_switch_mark(stack_.back())) ++left;
-            stack_.pop_back();
-        }
-    }
-    jump_to(join_at(target), c);
 }
 
 void Lowering::lower_gosub(Command* c) {
@@ -94,7 +74,9 @@ std::vector<Exit> Lowering::branch_on(const Item& item, bool sense, bool truncat
             int op = emit(compare_branch(condition.compare, holds), condition.cmd);
             place(op, 1, condition.operands[0]);
             place(op, 2, condition.operands[1]);
-            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = condition.cmd->type;
+            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = text_comparison(condition.cmd);
+            // A kept switch's case, of its constant and the switch's value.
+            if (condition.cmd->type == cSWITCH_COMPARE && condition.operands[0].form == Form::CONSTANT) constant_cases_.push_back(op);
             return {{op, stack_}};
         }
         case Condition::TRUTH: return branch_on(condition.operands[0], holds, condition.truncated);
@@ -206,75 +188,6 @@ void Lowering::lower_for_increment(Command* c) {
 void Lowering::lower_for_check(Command* c) {
     need({Value::NUMBER, Value::NUMBER, Value::NUMBER, Value::NUMBER});
     push_condition(Condition::FOR_CHECK, take(4), c);  // start, end, step, v
-}
-
-void Lowering::lower_case_compare(Command* c) {
-    // The case value is compared with the switch value below it, which stays: on the stack, where
-    // the next cases find it again.
-    if (stack_.empty()) {
-        lower_known_routine(c, 1, {Value::NUMBER});
-        return;
-    }
-    std::vector<Item> case_value = take(1);
-    if (case_value[0].value != Value::NUMBER && case_value[0].value != Value::TEXT) {
-        stack_.push_back(case_value[0]);
-        lower_known_routine(c, 1, {Value::NUMBER});
-        return;
-    }
-    if (!stack_.empty() && stack_.back().is_virtual()) {
-        Item switch_value = stack_.back();
-        materialize_top(1);
-        switch_value.form = Form::REAL;
-        switch_value.spot = {};
-        stack_.push_back(switch_value);
-    }
-    push_condition(Condition::CASE, case_value, c);
-}
-
-void Lowering::lower_clean_switch(Command* c) {
-    bool to_return = c->tag != 0;
-    if (!to_return) {
-        // The entries down to the switch's mark, the mark too.
-        long mark = -1;
-        for (size_t i = stack_.size(); i-- > 0;) {
-            if (is_switch_mark(stack_[i])) {
-                mark = static_cast<long>(i);
-                break;
-            }
-        }
-        if (mark < 0) flush();
-        int op = emit(mark < 0 ? oROUTINE : oEND_SWITCH, c);
-        if (mark >= 0) {
-            // It drops those of them that are on the value stack.
-            int dropped = 0;
-            for (size_t i = static_cast<size_t>(mark); i < stack_.size(); ++i) dropped += stack_[i].form == Form::REAL;
-            program_.stack_effects[static_cast<size_t>(op)] = static_cast<std::int8_t>(-dropped);
-        }
-        stack_.resize(mark < 0 ? 0 : static_cast<size_t>(mark));
-        return;
-    }
-    // A return inside switches: the value to return stays, everything down to the return address
-    // goes, whether it is on the stack or not.
-    bool kept_in_place = c->args == 1 && !stack_.empty() && stack_.back().is_virtual();
-    if (kept_in_place && stack_.back().form == Form::CONDITION) realize(stack_.size() - 1);
-    Item kept = kept_in_place ? stack_.back() : Item{};
-    if (!kept_in_place) {
-        if (c->args == 1 && !stack_.empty()) kept = stack_.back();
-        flush();
-    }
-    op(emit(oCLEAN_SWITCHES, c)).small = kept_in_place ? 0 : c->args;
-    stack_.clear();
-    if (c->args != 1) return;
-    if (!kept_in_place) {
-        kept.form = Form::REAL;
-        kept.spot = {};
-    } else if (kept.form == Form::STEP && kept.spot.at != 0) {
-        // It is the only entry now, whose step place is the first.
-        Item moved = step_item_at(kept.value, 0);
-        emit_move(moved.spot, kept);
-        kept = moved;
-    }
-    stack_.push_back(kept);
 }
 
 }  // namespace lowering

@@ -264,6 +264,27 @@ static bool reads_variable(const Item& item, const Command* store, const std::de
     return condition.shape == Condition::LOGIC && reads_variable(condition.tail, store, conditions);
 }
 
+bool Lowering::top_computed_last() {
+    const Item& stored = stack_.back();
+    return stored.form == Form::STEP && last_result_ >= 0 && last_result_ == next_operation() - 1 &&
+           spot_at(last_result_, 0) == stored.spot;
+}
+
+void Lowering::store_top(const Spot& into) {
+    Item& stored = stack_.back();
+    if (top_computed_last()) {
+        // The operation that computed the value writes it straight into its place.
+        place(last_result_, 0, into);
+        stack_.pop_back();
+        return;
+    }
+    if (stored.form == Form::CONDITION && conditions_[static_cast<size_t>(stored.condition)].shape == Condition::LOGIC) {
+        realize(stack_.size() - 1);
+    }
+    emit_move(into, stack_.back());
+    stack_.pop_back();
+}
+
 void Lowering::before_store(const Command* store) {
     for (size_t i = 0; i < stack_.size(); ++i) {
         if (!reads_variable(stack_[i], store, conditions_)) continue;
@@ -366,7 +387,7 @@ void Lowering::realize_into(const Condition& condition, const Spot& into) {
             place(op, 0, into);
             place(op, 1, condition.operands[0]);
             place(op, 2, condition.operands[1]);
-            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = cmd->type;
+            if (condition.compare == oCOMPARE_TEXT) this->op(op).small = text_comparison(cmd);
             break;
         }
         case Condition::TRUTH: {
