@@ -206,7 +206,7 @@ void array_by_command(const Operation* op, OperationKind kind, const LoweredProg
                       bool keeps_result = true) {
     VEK_FELL_BACK();
     Command* cmd = op->cmd;
-    bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_WRITE_TEXT;
+    bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_LEND_TEXT || kind == oARRAY_WRITE_TEXT;
     bool write = kind == oARRAY_WRITE || kind == oARRAY_WRITE_TEXT;
     push()->kind = stFREE;
     for (int written = 0; written < op->small; ++written) {
@@ -223,6 +223,19 @@ void array_by_command(const Operation* op, OperationKind kind, const LoweredProg
     if (write || !keeps_result) return;
     if (text) reinterpret_cast<std::string*>(value)->swap(pop(stSTRING)->text);
     else *reinterpret_cast<double*>(value) = pop(stNUMBER)->value;
+}
+
+// An oARRAY_LEND_TEXT's work: the place of the operation it lends to reads text where it is.
+void lend_text(Operation* op, const std::string* text, LoweredProgram& program) {
+    Operation* to = op + (op->target & LEND_DISTANCE_MASK);
+    int place = op->target >> LEND_DISTANCE_BITS;
+    auto at = reinterpret_cast<std::uintptr_t>(text);
+    if (place < PLACES) {
+        to->at[place] = at;
+        to->base[place] = ABSOLUTE;
+    } else {
+        program.places[static_cast<size_t>(to->extra + place - PLACES)] = {at, ABSOLUTE};
+    }
 }
 
 // An arithmetic operation that its command computes on the stack (division by zero, a power that
@@ -831,6 +844,17 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 }
                 ++op;
                 continue;
+            case oARRAY_LEND_TEXT: {
+                const std::string* value = element<std::string, IN_SUBROUTINE>(op, program, frame);
+                if (!value) [[unlikely]] {
+                    array_by_command(op, oARRAY_READ_TEXT, program, frame);
+                    VEK_AFTER_ROUTINE();
+                    value = &text(0);
+                }
+                lend_text(op, value, program);
+                ++op;
+                continue;
+            }
             case oARRAY_WRITE_TEXT:
                 if (std::string* value = element<std::string, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
                     if (op->target) value->swap(text(0));
