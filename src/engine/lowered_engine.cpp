@@ -433,8 +433,10 @@ private:
 };
 #endif
 
-// Runs the operations of the main program's code, or of the subroutines', until the run goes on in
-// the other's, whose operation it returns, or ends (null).
+// Runs the operations of the main program's code until the run ends (null), or of the
+// subroutines' code until the run goes on in the main program's, whose operation it returns. The
+// main program's runs the subroutines' code as a nested run wherever the run goes on there, as at
+// every call, so that a call and its return cost no more than a call of run_code.
 template <bool IN_SUBROUTINE>
 Operation* run_code(LoweredProgram& program, Operation* op) {
     Operation* const operations = program.operations.data();
@@ -461,12 +463,24 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 #else
 #define VEK_FUZZ_STEP()
 #endif
+    // The run goes on at op, in the other kind of code.
+#define VEK_GO_ELSEWHERE()                                                \
+    {                                                                     \
+        if constexpr (IN_SUBROUTINE) {                                    \
+            return op;                                                    \
+        } else {                                                          \
+            op = run_code<true>(program, op);                             \
+            if (!op) return nullptr;                                      \
+            frame = reinterpret_cast<std::uintptr_t>(running_frame);      \
+            continue;                                                     \
+        }                                                                 \
+    }
     // A jump that may lead into the other kind of code: a call, a return, a routine's.
 #define VEK_GO_ON(index)                                         \
     {                                                            \
         go_to(index);                                            \
         if (endreason != END_RUNNING) [[unlikely]] goto stopped; \
-        if (elsewhere()) return op;                              \
+        if (elsewhere()) VEK_GO_ELSEWHERE();                     \
         continue;                                                \
     }
     // Every operation begins here: a debug build traces it when VEK_LOWERED asks for it, the
@@ -604,7 +618,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oJUMP_OUT:
                 go_to(op->target);
                 VEK_AFTER_ROUTINE();
-                return op;
+                VEK_GO_ELSEWHERE();
             case oBRANCH_IF_ZERO:
                 if (number(1) == 0) VEK_JUMP(op->target);
                 ++op;
@@ -745,7 +759,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 go_to(sub.body);
                 if (endreason != END_RUNNING) [[unlikely]] goto stopped;
                 // A call goes into a subroutine's code.
-                if (!IN_SUBROUTINE) return op;
+                if (!IN_SUBROUTINE) VEK_GO_ELSEWHERE();
                 continue;
             }
             case oRETURN_VALUE: {
@@ -761,7 +775,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 }
                 stackhead = address;
                 go_to(program.resumed_by_value[static_cast<size_t>(address->cmd->sequence)]);
-                if (!IN_SUBROUTINE || elsewhere()) return op;
+                if (elsewhere()) VEK_GO_ELSEWHERE();
                 continue;
             }
             case oRETURN_FROM_CALL:
@@ -949,6 +963,7 @@ stopped:
 #undef VEK_AFTER_ROUTINE
 #undef VEK_JUMP
 #undef VEK_GO_ON
+#undef VEK_GO_ELSEWHERE
 #undef VEK_FUZZ_STEP
 }
 
