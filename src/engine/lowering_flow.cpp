@@ -82,6 +82,11 @@ void Lowering::lower_decide(Command* c) {
 }
 
 std::vector<Exit> Lowering::branch_on(const Item& item, bool sense, bool truncated) {
+    if (item.form == Form::ARRAY) {
+        // A whole array is pushed, for the pop of a number to report it.
+        stack_.push_back(item);
+        return branch_on(take(1)[0], sense, truncated);
+    }
     if (item.form != Form::CONDITION) {
         OperationKind kind = truncated ? (sense ? oBRANCH_IF_TRUE : oBRANCH_IF_FALSE)
                                        : (sense ? oBRANCH_UNLESS_ZERO : oBRANCH_IF_ZERO);

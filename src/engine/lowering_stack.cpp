@@ -373,9 +373,10 @@ void Lowering::realize_truth(const Item& item, const Spot& into) {
             return;
         }
     }
-    // A value counts truncated: x and x is 1 exactly where x counts as true.
+    // A value counts truncated: x and x is 1 exactly where x counts as true. A whole array is
+    // pushed, for the pop of a number to report it.
     stack_.push_back(item);
-    if (item.form == Form::REAL || item.form == Form::CONDITION) {
+    if (item.form == Form::REAL || item.form == Form::CONDITION || item.form == Form::ARRAY) {
         std::vector<Item> taken = take(1);
         stack_.push_back(taken[0]);
     }
