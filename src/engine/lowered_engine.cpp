@@ -329,8 +329,9 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
     int given = op->small;
     if (sub.count_slot >= 0) frame->slot(sub.count_slot)->value = given;
     int parameters = static_cast<int>(sub.parameter_kinds.size());
-    for (int i = 0; i < parameters; ++i) {
-        Symbol* parameter = frame->slot(sub.first_parameter_slot + i);
+    Symbol* parameter = frame->slot(sub.first_parameter_slot);
+    const Place* arguments = given > 0 ? &program.places[static_cast<size_t>(op->extra)] : nullptr;
+    for (int i = 0; i < parameters; ++i, ++parameter) {
         int kind = sub.parameter_kinds[static_cast<size_t>(i)];
         if (i >= given) {
             // A missing argument takes its default: 0, empty, or an empty array.
@@ -342,7 +343,7 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
             }
             continue;
         }
-        std::uintptr_t at = side_address(program.places[static_cast<size_t>(op->extra + i)], caller_frame);
+        std::uintptr_t at = side_address(arguments[i], caller_frame);
         if (kind == stSTRING) parameter->text = *reinterpret_cast<const std::string*>(at);
         else if (kind == stNUMBER) parameter->value = *reinterpret_cast<const double*>(at);
         else bind_array_parameter(sub.parameter_commands[static_cast<size_t>(i)], parameter, referenced_array(at));
