@@ -388,6 +388,8 @@ bool first_call(Command* cmd) {
 // finds it again. So a deep recursion is checked without its whole stack counted at every step.
 class StackDepthCheck {
 public:
+    // The run went on elsewhere and came back: the depth is counted afresh.
+    void forget() { last_ = nullptr; }
     void before(const Operation* op, const LoweredProgram& program) {
         // The same operation again, as the kind it has become: it has not touched the stack.
         if (op == last_) {
@@ -473,6 +475,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             op = run_code<true>(program, op);                             \
             if (!op) return nullptr;                                      \
             frame = reinterpret_cast<std::uintptr_t>(running_frame);      \
+            VEK_FORGET_DEPTH();                                           \
             continue;                                                     \
         }                                                                 \
     }
@@ -498,6 +501,9 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
     switch (op->kind)
 #if VEK_CHECKING
     StackDepthCheck depth_check;
+#define VEK_FORGET_DEPTH() depth_check.forget()
+#else
+#define VEK_FORGET_DEPTH() ((void)0)
 #endif
     for (;;) {
 #if VEK_CHECKING
@@ -965,6 +971,7 @@ stopped:
 #undef VEK_JUMP
 #undef VEK_GO_ON
 #undef VEK_GO_ELSEWHERE
+#undef VEK_FORGET_DEPTH
 #undef VEK_FUZZ_STEP
 }
 
