@@ -129,6 +129,9 @@ void Lowering::lend_element(int index, int place_index, const Spot& spot) {
         if (read.step != spot || spots_[static_cast<size_t>(read.op)][0] != spot) continue;
         int distance = index - read.op;
         if (distance > LEND_DISTANCE_MASK) return;
+        // The places lent to are an operation's own and the arguments of a call, far fewer than
+        // the bits above the distance count.
+        VEK_CHECK(place_index <= INT32_MAX >> LEND_DISTANCE_BITS);
         Operation& lender = op(read.op);
         lender.kind = oARRAY_LEND_TEXT;
         lender.target = static_cast<std::int32_t>(place_index << LEND_DISTANCE_BITS | distance);
