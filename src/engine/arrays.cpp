@@ -264,11 +264,7 @@ void arraylink(Command* cmd) {
     bind_array_parameter(cmd, command_symbol(cmd, SYM_ARRAY, ADD_LOCAL), caller);
 }
 
-void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller) {
-    if (caller) {
-        link_symbols(local, caller);
-        return;
-    }
+void bind_empty_array_parameter(Command* cmd, Symbol* local) {
     if (infolevel >= DEBUG) error(DEBUG, "creating dummy array");
     // A symbol that a frame keeps from call to call may still be bound from the last one, or have
     // its placeholder already.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/memory.h"
+#include "engine/symbols.h"
 
 struct Command;
-struct Symbol;
 
 // The language allows at most ten indices.
 constexpr int MAX_DIMENSIONS = 10;
@@ -47,4 +47,10 @@ void arraylink(Command* cmd);
 // the new local symbol bound to it (or to an empty placeholder).
 bool array_parameter_is_new(Command* cmd);
 Symbol* caller_array(Command* cmd);
-void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller);
+// The local symbol of an array parameter stands for the caller's array; without one it is an
+// empty placeholder of the parameter's type.
+void bind_empty_array_parameter(Command* cmd, Symbol* local);
+inline void bind_array_parameter(Command* cmd, Symbol* local, Symbol* caller) {
+    if (caller) link_symbols(local, caller);
+    else bind_empty_array_parameter(cmd, local);
+}

@@ -48,8 +48,7 @@ void empty_slot(Symbol* symbol) {
 }  // namespace
 
 void FrameLayout::finish() {
-    slots_at = round_up(sizeof(CallFrame), alignof(Symbol));
-    numbers_at = round_up(slots_at + slots.size() * sizeof(Symbol), alignof(double));
+    numbers_at = round_up(slot_at(static_cast<int>(slots.size())), alignof(double));
     texts_at = round_up(numbers_at + static_cast<std::size_t>(numbers) * sizeof(double), alignof(std::string));
     bytes = texts_at + static_cast<std::size_t>(texts) * sizeof(std::string);
 }
@@ -57,11 +56,9 @@ void FrameLayout::finish() {
 std::size_t symbol_value_offset() { return offset_in_symbol(&Symbol::value); }
 std::size_t symbol_text_offset() { return offset_in_symbol(&Symbol::text); }
 
-Symbol* CallFrame::slot(int i) { return reinterpret_cast<Symbol*>(block() + pool->layout.slot_at(i)); }
-
 bool CallFrame::holds(const Symbol* symbol) {
     const char* at = reinterpret_cast<const char*>(symbol);
-    return at >= block() + pool->layout.slots_at && at < block() + pool->layout.numbers_at;
+    return at >= block() + FRAME_SLOTS_AT && at < block() + pool->layout.numbers_at;
 }
 
 void add_frame(CallFramePool& pool) { pool.frames.push_back(make_frame(pool)); }

@@ -17,24 +17,6 @@
 
 struct CallFramePool;
 
-struct FrameLayout {
-    struct Slot {
-        int id;    // the name's number
-        int type;  // its symbol type
-    };
-    std::vector<Slot> slots;
-    int kept = 0;     // the first slots, which stay in the frame's list
-    int numbers = 0;  // step values: numbers and texts
-    int texts = 0;
-    // Byte offsets from the start of the block, set by finish().
-    std::size_t slots_at = 0, numbers_at = 0, texts_at = 0, bytes = 0;
-
-    void finish();
-    std::size_t slot_at(int i) const { return slots_at + static_cast<std::size_t>(i) * sizeof(Symbol); }
-    std::size_t number_at(int i) const { return numbers_at + static_cast<std::size_t>(i) * sizeof(double); }
-    std::size_t text_at(int i) const { return texts_at + static_cast<std::size_t>(i) * sizeof(std::string); }
-};
-
 // Where a symbol keeps its value and its text, from the symbol's start.
 std::size_t symbol_value_offset();
 std::size_t symbol_text_offset();
@@ -51,6 +33,28 @@ struct CallFrame {
     bool holds(const Symbol* symbol);
 };
 
+// The slots follow the frame's own fields at the same offset in every block, which calls reach
+// without looking at the layout.
+constexpr std::size_t FRAME_SLOTS_AT = (sizeof(CallFrame) + alignof(Symbol) - 1) / alignof(Symbol) * alignof(Symbol);
+
+struct FrameLayout {
+    struct Slot {
+        int id;    // the name's number
+        int type;  // its symbol type
+    };
+    std::vector<Slot> slots;
+    int kept = 0;     // the first slots, which stay in the frame's list
+    int numbers = 0;  // step values: numbers and texts
+    int texts = 0;
+    // Byte offsets from the start of the block, set by finish().
+    std::size_t numbers_at = 0, texts_at = 0, bytes = 0;
+
+    void finish();
+    static std::size_t slot_at(int i) { return FRAME_SLOTS_AT + static_cast<std::size_t>(i) * sizeof(Symbol); }
+    std::size_t number_at(int i) const { return numbers_at + static_cast<std::size_t>(i) * sizeof(double); }
+    std::size_t text_at(int i) const { return texts_at + static_cast<std::size_t>(i) * sizeof(std::string); }
+};
+
 struct CallFramePool {
     FrameLayout layout;
     std::vector<CallFrame*> frames;
@@ -64,6 +68,8 @@ extern CallFrame* running_frame;
 void add_frame(CallFramePool& pool);
 // The symbols a call added to the running frame's list go: its slots are emptied, the others freed.
 void drop_added_symbols(CallFrame* frame);
+
+inline Symbol* CallFrame::slot(int i) { return reinterpret_cast<Symbol*>(block() + FrameLayout::slot_at(i)); }
 
 // The pool's next frame becomes the running one and its list the current symbol list; made on
 // first use.

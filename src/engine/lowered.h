@@ -93,6 +93,11 @@ struct LoweredProgram {
 // An oCALL_FUNCTION's target: a bit for each argument that is a text, and their count above.
 constexpr int FUNCTION_ARGUMENTS_SHIFT = 8;
 
+// An oARRAY_LEND_TEXT's target: how many operations ahead the one it lends to is, in the low bits,
+// and above them the place it lends to.
+constexpr int LEND_DISTANCE_BITS = 8;
+constexpr std::int32_t LEND_DISTANCE_MASK = (1 << LEND_DISTANCE_BITS) - 1;
+
 // The flags of an oRETURN_VALUE: the value is a text; the operation also ends the call (clears its
 // references and drops its frame, place 0 being the clear count).
 constexpr std::int32_t RETURNS_TEXT = 1;

@@ -206,7 +206,7 @@ void array_by_command(const Operation* op, OperationKind kind, const LoweredProg
                       bool keeps_result = true) {
     VEK_FELL_BACK();
     Command* cmd = op->cmd;
-    bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_WRITE_TEXT;
+    bool text = kind == oARRAY_READ_TEXT || kind == oARRAY_LEND_TEXT || kind == oARRAY_WRITE_TEXT;
     bool write = kind == oARRAY_WRITE || kind == oARRAY_WRITE_TEXT;
     push()->kind = stFREE;
     for (int written = 0; written < op->small; ++written) {
@@ -223,6 +223,19 @@ void array_by_command(const Operation* op, OperationKind kind, const LoweredProg
     if (write || !keeps_result) return;
     if (text) reinterpret_cast<std::string*>(value)->swap(pop(stSTRING)->text);
     else *reinterpret_cast<double*>(value) = pop(stNUMBER)->value;
+}
+
+// An oARRAY_LEND_TEXT's work: the place of the operation it lends to reads text where it is.
+void lend_text(Operation* op, const std::string* text, LoweredProgram& program) {
+    Operation* to = op + (op->target & LEND_DISTANCE_MASK);
+    int place = op->target >> LEND_DISTANCE_BITS;
+    auto at = reinterpret_cast<std::uintptr_t>(text);
+    if (place < PLACES) {
+        to->at[place] = at;
+        to->base[place] = ABSOLUTE;
+    } else {
+        program.places[static_cast<size_t>(to->extra + place - PLACES)] = {at, ABSOLUTE};
+    }
 }
 
 // An arithmetic operation that its command computes on the stack (division by zero, a power that
@@ -327,8 +340,9 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
     int given = op->small;
     if (sub.count_slot >= 0) frame->slot(sub.count_slot)->value = given;
     int parameters = static_cast<int>(sub.parameter_kinds.size());
-    for (int i = 0; i < parameters; ++i) {
-        Symbol* parameter = frame->slot(sub.first_parameter_slot + i);
+    Symbol* parameter = frame->slot(sub.first_parameter_slot);
+    const Place* arguments = given > 0 ? &program.places[static_cast<size_t>(op->extra)] : nullptr;
+    for (int i = 0; i < parameters; ++i, ++parameter) {
         int kind = sub.parameter_kinds[static_cast<size_t>(i)];
         if (i >= given) {
             // A missing argument takes its default: 0, empty, or an empty array.
@@ -340,7 +354,7 @@ void push_arguments(const Operation* op, const LoweredProgram& program, const Su
             }
             continue;
         }
-        std::uintptr_t at = side_address(program.places[static_cast<size_t>(op->extra + i)], caller_frame);
+        std::uintptr_t at = side_address(arguments[i], caller_frame);
         if (kind == stSTRING) parameter->text = *reinterpret_cast<const std::string*>(at);
         else if (kind == stNUMBER) parameter->value = *reinterpret_cast<const double*>(at);
         else bind_array_parameter(sub.parameter_commands[static_cast<size_t>(i)], parameter, referenced_array(at));
@@ -385,6 +399,8 @@ bool first_call(Command* cmd) {
 // finds it again. So a deep recursion is checked without its whole stack counted at every step.
 class StackDepthCheck {
 public:
+    // The run went on elsewhere and came back: the depth is counted afresh.
+    void forget() { last_ = nullptr; }
     void before(const Operation* op, const LoweredProgram& program) {
         // The same operation again, as the kind it has become: it has not touched the stack.
         if (op == last_) {
@@ -431,8 +447,10 @@ private:
 };
 #endif
 
-// Runs the operations of the main program's code, or of the subroutines', until the run goes on in
-// the other's, whose operation it returns, or ends (null).
+// Runs the operations of the main program's code until the run ends (null), or of the
+// subroutines' code until the run goes on in the main program's, whose operation it returns. The
+// main program's runs the subroutines' code as a nested run wherever the run goes on there, as at
+// every call, so that a call and its return cost no more than a call of run_code.
 template <bool IN_SUBROUTINE>
 Operation* run_code(LoweredProgram& program, Operation* op) {
     Operation* const operations = program.operations.data();
@@ -459,12 +477,25 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
 #else
 #define VEK_FUZZ_STEP()
 #endif
+    // The run goes on at op, in the other kind of code.
+#define VEK_GO_ELSEWHERE()                                                \
+    {                                                                     \
+        if constexpr (IN_SUBROUTINE) {                                    \
+            return op;                                                    \
+        } else {                                                          \
+            op = run_code<true>(program, op);                             \
+            if (!op) return nullptr;                                      \
+            frame = reinterpret_cast<std::uintptr_t>(running_frame);      \
+            VEK_FORGET_DEPTH();                                           \
+            continue;                                                     \
+        }                                                                 \
+    }
     // A jump that may lead into the other kind of code: a call, a return, a routine's.
 #define VEK_GO_ON(index)                                         \
     {                                                            \
         go_to(index);                                            \
         if (endreason != END_RUNNING) [[unlikely]] goto stopped; \
-        if (elsewhere()) return op;                              \
+        if (elsewhere()) VEK_GO_ELSEWHERE();                     \
         continue;                                                \
     }
     // Every operation begins here: a debug build traces it when VEK_LOWERED asks for it, the
@@ -481,6 +512,9 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
     switch (op->kind)
 #if VEK_CHECKING
     StackDepthCheck depth_check;
+#define VEK_FORGET_DEPTH() depth_check.forget()
+#else
+#define VEK_FORGET_DEPTH() ((void)0)
 #endif
     for (;;) {
 #if VEK_CHECKING
@@ -602,7 +636,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
             case oJUMP_OUT:
                 go_to(op->target);
                 VEK_AFTER_ROUTINE();
-                return op;
+                VEK_GO_ELSEWHERE();
             case oBRANCH_IF_ZERO:
                 if (number(1) == 0) VEK_JUMP(op->target);
                 ++op;
@@ -746,7 +780,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 go_to(sub.body);
                 if (endreason != END_RUNNING) [[unlikely]] goto stopped;
                 // A call goes into a subroutine's code.
-                if (!IN_SUBROUTINE) return op;
+                if (!IN_SUBROUTINE) VEK_GO_ELSEWHERE();
                 continue;
             }
             case oRETURN_VALUE: {
@@ -762,7 +796,7 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 }
                 stackhead = address;
                 go_to(program.resumed_by_value[static_cast<size_t>(address->cmd->sequence)]);
-                if (!IN_SUBROUTINE || elsewhere()) return op;
+                if (elsewhere()) VEK_GO_ELSEWHERE();
                 continue;
             }
             case oRETURN_FROM_CALL:
@@ -845,6 +879,17 @@ Operation* run_code(LoweredProgram& program, Operation* op) {
                 }
                 ++op;
                 continue;
+            case oARRAY_LEND_TEXT: {
+                const std::string* value = element<std::string, IN_SUBROUTINE>(op, program, frame);
+                if (!value) [[unlikely]] {
+                    array_by_command(op, oARRAY_READ_TEXT, program, frame);
+                    VEK_AFTER_ROUTINE();
+                    value = &text(0);
+                }
+                lend_text(op, value, program);
+                ++op;
+                continue;
+            }
             case oARRAY_WRITE_TEXT:
                 if (std::string* value = element<std::string, IN_SUBROUTINE>(op, program, frame)) [[likely]] {
                     if (op->target) value->swap(text(0));
@@ -939,6 +984,8 @@ stopped:
 #undef VEK_AFTER_ROUTINE
 #undef VEK_JUMP
 #undef VEK_GO_ON
+#undef VEK_GO_ELSEWHERE
+#undef VEK_FORGET_DEPTH
 #undef VEK_FUZZ_STEP
 }
 

@@ -465,6 +465,8 @@ std::int8_t stack_effect(OperationKind kind) {
 }  // namespace
 
 int Lowering::emit(OperationKind kind, Command* cmd) {
+    // An operation that reads no element ends the reads that the next one could be lent.
+    if (!element_reads_.empty() && element_reads_.back().op != next_operation() - 1) element_reads_.clear();
     Operation op;
     op.kind = kind;
     // An operation without a command of its own reports at the command being lowered.

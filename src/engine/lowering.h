@@ -341,6 +341,10 @@ private:
     Spot spot_at(int op, int i) { return {wheres_[static_cast<size_t>(op)][static_cast<size_t>(i)], this->op(op).at[i]}; }
     // A place of the operation's side table, after those it has.
     void side_place(int op, const Item& item);
+    // Lent elements (see oARRAY_LEND_TEXT): a read of a string element into a step place lends
+    // the element to the place of the newest operation that reads that step place, where the
+    // operation only reads it and only other such reads come between the two.
+    void lend_element(int op, int place_index, const Spot& spot);
     void emit_push(const Item& item);
     void emit_pop(const Spot& into, Value value);
     void emit_move(const Spot& into, const Item& from);
@@ -376,6 +380,12 @@ private:
     std::vector<Where> side_wheres_;
     std::vector<int> side_count_;  // per operation: its places in the side table
     std::vector<int> constant_cases_;  // the case branches that compare with a constant
+    // The string element reads into step places since the last other operation, which may lend.
+    struct ElementRead {
+        Spot step;
+        int op;
+    };
+    std::vector<ElementRead> element_reads_;
     std::vector<bool> consumed_;  // by command sequence: lowered together with the command before
     std::vector<KeptSwitch> kept_switches_;  // by switch id
     std::vector<int> enclosing_switch_;      // by switch id: the switch around it, 0 for none

@@ -350,6 +350,7 @@ void Lowering::lower_array(Command* c, int mode) {
     if (!write) {
         push_item(result);
         last_result_ = op;
+        if (kind == oARRAY_READ_TEXT) element_reads_.push_back({result.spot, op});
     }
 }
 

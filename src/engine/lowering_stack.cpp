@@ -92,14 +92,55 @@ void Lowering::place(int index, int i, const Spot& spot) {
 void Lowering::place(int index, int i, const Item& item) {
     VEK_CHECK(item.form != Form::REAL && item.form != Form::CONDITION && item.form != Form::MARKER);
     place(index, i, item.spot);
+    lend_element(index, i, item.spot);
 }
 
 void Lowering::side_place(int index, const Item& item) {
     VEK_CHECK(item.form != Form::REAL && item.form != Form::CONDITION && item.form != Form::MARKER);
     Operation& operation = op(index);
-    if (side_count_[static_cast<size_t>(index)]++ == 0) operation.extra = static_cast<std::int32_t>(program_.places.size());
+    int side_index = side_count_[static_cast<size_t>(index)]++;
+    if (side_index == 0) operation.extra = static_cast<std::int32_t>(program_.places.size());
     side_wheres_.push_back(item.spot.where);
     program_.places.push_back({item.spot.at, ABSOLUTE});
+    lend_element(index, PLACES + side_index, item.spot);
+}
+
+namespace {
+
+// Whether the operation reads the text at its place without changing it or keeping it: such a
+// place may be an element where it is. The texts of a built-in function's arguments are read
+// before its result is written, a call's arguments before its body runs.
+bool reads_text_in_place(OperationKind kind, int place_index) {
+    switch (kind) {
+        case oBRANCH_IF_TEXTS: case oBRANCH_UNLESS_TEXTS: case oCOMPARE_TEXT: case oCONCAT:
+            return place_index == 1 || place_index == 2;
+        case oLENGTH: case oPUSH_TEXT: return place_index == 1;
+        case oCALL_FUNCTION: return place_index >= 1;
+        case oCALL_FAST: return place_index >= PLACES;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void Lowering::lend_element(int index, int place_index, const Spot& spot) {
+    if (spot.where != Where::STEP_TEXT || index != next_operation() - 1) return;
+    if (!reads_text_in_place(op(index).kind, place_index)) return;
+    for (size_t i = element_reads_.size(); i-- > 0;) {
+        const ElementRead& read = element_reads_[i];
+        // (A read whose value went straight into a variable reads into a step place no more.)
+        if (read.step != spot || spot_at(read.op, 0) != spot) continue;
+        int distance = index - read.op;
+        if (distance > LEND_DISTANCE_MASK) return;
+        // The places lent to are an operation's own and the arguments of a call, far fewer than
+        // the bits above the distance count.
+        VEK_CHECK(place_index <= INT32_MAX >> LEND_DISTANCE_BITS);
+        Operation& lender = op(read.op);
+        lender.kind = oARRAY_LEND_TEXT;
+        lender.target = static_cast<std::int32_t>(place_index << LEND_DISTANCE_BITS | distance);
+        element_reads_.erase(element_reads_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
 }
 
 void Lowering::emit_push(const Item& item) {
@@ -525,6 +566,8 @@ void Lowering::arrive(Join& join) {
         to_start.push_back(emit(oJUMP, nullptr));
     }
     join.operation = next_operation();
+    // Paths that meet here have not read the elements before it.
+    element_reads_.clear();
     for (int jump : to_start) op(jump).target = join.operation;
     join.placed = true;
     // Later branches to it convert to its shape: what reached it before is not needed again.

@@ -52,11 +52,7 @@ void dblrelop(Command* cmd) {
     push_number(numeric_result(cmd->type, left, right));
 }
 
-bool text_relation(int op, const std::string& left, const std::string& right) {
-    // Byte-wise comparison: the texts may hold any byte above zero, so that texts of other
-    // lengths differ, which equality sees first.
-    if (op == cSTREQ) return left == right;
-    if (op == cSTRNE) return left != right;
+bool text_order(int op, const std::string& left, const std::string& right) {
     int order = std::strcmp(left.c_str(), right.c_str());
     switch (op) {
         case cSTRLT: return order < 0;

@@ -35,8 +35,16 @@ constexpr double SMALLEST_DIVISOR = 2.2250738585072014e-308;
 // as its truncation is not 0.
 [[gnu::always_inline]] inline bool truncated_truth(double value) { return !(value < 1 && value > -1); }
 
-// left OP right for the string comparison commands cSTREQ to cSTRGE, by byte values.
-bool text_relation(int op, const std::string& left, const std::string& right);
+// left OP right for the string comparison commands cSTREQ to cSTRGE, by byte values. Equality,
+// the common test, is decided here; the orders by text_order.
+bool text_order(int op, const std::string& left, const std::string& right);
+[[gnu::always_inline]] inline bool text_relation(int op, const std::string& left, const std::string& right) {
+    // The texts may hold any byte above zero, so that texts of other lengths differ, which
+    // equality sees first.
+    if (op == cSTREQ) return left == right;
+    if (op == cSTRNE) return left != right;
+    return text_order(op, left, right);
+}
 
 // The routines of the operators.
 void dblbin(Command* cmd);

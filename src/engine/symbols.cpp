@@ -129,11 +129,8 @@ Symbol* create_local_symbol(int id, int type) {
     return append_symbol(symhead, id, type);
 }
 
-void link_symbols(Symbol* symbol, Symbol* target) {
-    symbol->link = target;
-    if (infolevel >= DEBUG) {
-        error(DEBUG, format("linking symbol '%s' to '%s'", symbol_name(symbol).c_str(), symbol_name(target).c_str()));
-    }
+void report_link(const Symbol* symbol, const Symbol* target) {
+    error(DEBUG, format("linking symbol '%s' to '%s'", symbol_name(symbol).c_str(), symbol_name(target).c_str()));
 }
 
 void freesym(Symbol* symbol) {

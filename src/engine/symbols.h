@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/diagnostics.h"
+
 struct Array;
 
 enum SymbolType { SYM_STRING = 0, SYM_NUMBER = 1, SYM_FREE = 2, SYM_ARRAY = 3 };
@@ -44,7 +46,13 @@ Symbol* get_sym(const std::string& name, int type, int mode);
 Symbol* get_sym(int id, const std::string& name, int type, int mode);
 // Appends a new symbol to the current list, as get_sym's ADD_LOCAL does when it finds none.
 Symbol* create_local_symbol(int id, int type);
-void link_symbols(Symbol* symbol, Symbol* target);
+// symbol stands for target from now on, as an array parameter for the caller's array or a static
+// for its keeper; the debug level reports it.
+void report_link(const Symbol* symbol, const Symbol* target);
+inline void link_symbols(Symbol* symbol, Symbol* target) {
+    symbol->link = target;
+    if (infolevel >= DEBUG) [[unlikely]] report_link(symbol, target);
+}
 void freesym(Symbol* symbol);
 void pushsymlist();
 // Every call has a list of its own, so lists count the calls in progress. Real programs nest calls
