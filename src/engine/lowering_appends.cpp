@@ -19,6 +19,7 @@ bool is_plain_value_operation(OperationKind kind) {
         case oLESS: case oGREATER: case oLESS_EQUAL: case oGREATER_EQUAL: case oEQUAL: case oNOT_EQUAL:
         case oAND: case oOR: case oNOT: case oFUNCTION: case oLENGTH: case oCALL_FUNCTION:
         case oCONCAT: case oCOMPARE_TEXT:
+        case oARRAY_READ: case oARRAY_READ_TEXT: case oARRAY_LEND_TEXT:  // an element is no string variable
             return true;
         default:
             // Anything that may call, jump, report or reach the stack could see the text early.
