@@ -109,9 +109,11 @@ namespace {
 
 // Whether the operation reads the text at its place without changing it or keeping it: such a
 // place may be an element where it is. The texts of a built-in function's arguments are read
-// before its result is written, a call's arguments before its body runs.
+// before its result is written, a call's arguments before its body runs; an element written with
+// a lent element copies it (see lend_element).
 bool reads_text_in_place(OperationKind kind, int place_index) {
     switch (kind) {
+        case oARRAY_WRITE_TEXT: return place_index == 0;
         case oBRANCH_IF_TEXTS: case oBRANCH_UNLESS_TEXTS: case oCOMPARE_TEXT: case oCONCAT:
             return place_index == 1 || place_index == 2;
         case oLENGTH: case oPUSH_TEXT: return place_index == 1;
@@ -137,6 +139,8 @@ void Lowering::lend_element(int index, int place_index, const Spot& spot) {
         VEK_CHECK(place_index <= INT32_MAX >> LEND_DISTANCE_BITS);
         Operation& lender = op(read.op);
         lender.kind = oARRAY_LEND_TEXT;
+        // The lender's element keeps its text: a write copies it instead of taking it over.
+        if (op(index).kind == oARRAY_WRITE_TEXT) op(index).target = 0;
         lender.target = static_cast<std::int32_t>(place_index << LEND_DISTANCE_BITS | distance);
         element_reads_.erase(element_reads_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
