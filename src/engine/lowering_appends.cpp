@@ -22,7 +22,8 @@ bool is_plain_value_operation(OperationKind kind) {
         case oARRAY_READ: case oARRAY_READ_TEXT: case oARRAY_LEND_TEXT:  // an element is no string variable
             return true;
         default:
-            // Anything that may call, jump, report or reach the stack could see the text early.
+            // Anything that may call, jump or reach the stack could see the text early. (A report
+            // of an error ends the run, so no program sees a text that an error cut short.)
             return false;
     }
 }
